@@ -1,0 +1,145 @@
+#include "app/RunZavoduzad.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include "analysis/TCentroidTools.h"
+#include "io/TMPParser.h"
+#include "io/TNumberText.h"
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad {
+
+const char* const kZavoduzadUsage =
+    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]";
+
+namespace {
+
+enum class TSmoothing { kNone, kMovingAverage, kExponential };
+
+struct TSettings {
+  std::string MPFile;
+  int32_t StartYear = 0;
+  std::string Delimiter;
+  int32_t BurnIn = 1;
+  TSmoothing Smoothing = TSmoothing::kNone;
+  int32_t WindowSize = 0;
+};
+
+// A numeric argument as atol reads it (leading digits, text after them
+// ignored, no digits give 0), refused when it leaves the 32-bit range.
+int32_t ParseInt32Argument(const char* setting, const std::string& text) {
+  const int64_t value = TNumberText::ParseLong(text);
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+    throw TZavoduzadError(std::string(setting) +
+                          " is outside the range of a 32-bit integer: " + text);
+  }
+  return static_cast<int32_t>(value);
+}
+
+// The settings, or nothing when the usage line is due.
+std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments) {
+  TSettings settings;
+  settings.MPFile = arguments[0];
+  settings.StartYear = ParseInt32Argument("Start_Year", arguments[1]);
+  settings.Delimiter = arguments[2];
+  if (arguments.size() > 3) {
+    settings.BurnIn = ParseInt32Argument("burn-in", arguments[3]);
+    if (settings.BurnIn < 0) {
+      throw TZavoduzadError("burn-in must not be negative: " + arguments[3]);
+    }
+    if (settings.BurnIn == 0) settings.BurnIn = 1;
+  }
+  if (arguments.size() > 4) {
+    if (arguments[4] == "sma") {
+      settings.Smoothing = TSmoothing::kMovingAverage;
+    } else if (arguments[4] == "exp") {
+      settings.Smoothing = TSmoothing::kExponential;
+    } else {
+      throw TZavoduzadError("Unknown moving average");
+    }
+    if (arguments.size() == 5) return std::nullopt;  // a method needs its window_size
+    settings.WindowSize = ParseInt32Argument("window_size", arguments[5]);
+    if (settings.Smoothing == TSmoothing::kMovingAverage && settings.WindowSize < 1) {
+      throw TZavoduzadError("window_size must be at least 1 for sma: " + arguments[5]);
+    }
+  }
+  return settings;
+}
+
+std::vector<double> Smooth(const TSettings& settings, std::vector<double> series) {
+  switch (settings.Smoothing) {
+    case TSmoothing::kMovingAverage:
+      return TCentroidTools::MovingAverageSmoothing(series, settings.WindowSize);
+    case TSmoothing::kExponential:
+      return TCentroidTools::ExponentialSmoothing(series, 2.0 / (settings.WindowSize + 1.0));
+    case TSmoothing::kNone:
+      break;
+  }
+  return series;
+}
+
+// A double as a stream writes it by default: general notation, six
+// significant digits.
+void AppendDouble(std::string& text, double value) {
+  char digits[64];
+  const std::to_chars_result result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+  text.append(digits, result.ptr);
+}
+
+// The year lines from the burn-in on. A moving average's entry i stands for
+// the window that starts at position i, so it is labelled with the year in
+// the middle of that window.
+std::string FormatYearLines(const TSettings& settings, const std::vector<double>& series) {
+  const int64_t shift =
+      settings.Smoothing == TSmoothing::kMovingAverage ? (settings.WindowSize - 1) / 2 : 0;
+  std::string text;
+  for (std::size_t i = static_cast<std::size_t>(settings.BurnIn - 1); i < series.size(); ++i) {
+    text += std::to_string(settings.StartYear + shift + static_cast<int64_t>(i));
+    text += settings.Delimiter;
+    AppendDouble(text, series[i]);
+    text += '\n';
+  }
+  return text;
+}
+
+void Write(std::ostream& out, const std::string& text) {
+  out << text << std::flush;
+  if (!out) throw TZavoduzadError("Cannot write to standard output");
+}
+
+}  // namespace
+
+int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.size() < 3) {
+    err << kZavoduzadUsage << std::endl;
+    return 1;
+  }
+  try {
+    const std::optional<TSettings> settings = ReadSettings(arguments);
+    if (!settings) {
+      err << kZavoduzadUsage << std::endl;
+      return 1;
+    }
+    const TPatches patches = TMPParser::LoadMP(settings->MPFile, settings->StartYear);
+    Write(out, "Num patches loaded" + settings->Delimiter + std::to_string(patches.Size()) + "\n");
+    const std::vector<double> series = Smooth(*settings, TCentroidTools::Zavoduzad(patches));
+    // Every year line is computed before the first is written, so a failure
+    // never leaves a partial table behind.
+    Write(out, FormatYearLines(*settings, series));
+  } catch (const TZavoduzadError& error) {
+    err << error.what() << std::endl;
+    return 1;
+  } catch (const std::bad_alloc&) {
+    err << "Out of memory" << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace zavoduzad

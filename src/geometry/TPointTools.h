@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "model/TPoint.h"
+
+namespace zavoduzad {
+
+// Stateless plane geometry over points: the convex hull and the measures that
+// turn it into an area.
+class TPointTools {
+ public:
+  TPointTools() = delete;
+
+  // A cheap, monotonic angle measure of the direction from `second` towards
+  // `first`, in [0, 360): 0 for growing X, 90 for growing Y, 180 for falling X,
+  // 270 for falling Y. Two equal points give 0.
+  static double Theta(const TPoint& first, const TPoint& second);
+
+  // The convex hull of `points`: it starts at the start point (the first point
+  // of the input with the smallest Y), then lists the hull's corners
+  // counter-clockwise, each once. No point in the middle of an edge is listed,
+  // except the start point itself where it lies inside the bottom edge.
+  // Degenerate inputs: no points give an empty hull; equal points give one
+  // point; points on one line give the two end points. Points with a NaN
+  // coordinate have no position and are ignored.
+  static std::vector<TPoint> FindConvexHull(const std::vector<TPoint>& points);
+
+  // The same hull for points already sorted by X, then Y, with `start` chosen
+  // by the caller under the rule above. Lets a caller that keeps its points in
+  // that order skip the sort; the result is the same as FindConvexHull's.
+  static std::vector<TPoint> FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
+                                                    const TPoint& start);
+
+  // The mean of the points; NaN coordinates for an empty sequence.
+  static TPoint FindCentroid(const std::vector<TPoint>& points);
+
+  // The area of a triangle by Heron's formula. Where rounding leaves Heron's
+  // product of nearly collinear corners below 0, the area is 0, never NaN.
+  static double Heron(const TPoint& p1, const TPoint& p2, const TPoint& p3);
+
+  // The area of a convex polygon given as its vertices in order (either
+  // direction), as the sum of the Heron areas of the fan around the mean of
+  // the vertices. Fewer than three vertices, or vertices that all lie on one
+  // line, give exactly 0 (Heron's formula alone would leave rounding noise).
+  static double FindConvexPolygonArea(const std::vector<TPoint>& polygon);
+};
+
+}  // namespace zavoduzad

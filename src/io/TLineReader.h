@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace zavoduzad {
+
+// Cuts a byte source into lines through one large buffer, without a copy or
+// an allocation per line. A line ends at a line feed; a carriage return just
+// before it belongs to the line end too.
+class TLineReader {
+ public:
+  // Reads up to `size` bytes into `buffer` and returns how many it read; 0
+  // means the end of the source. Read errors are thrown by the source.
+  using TSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+  enum class TRead {
+    kLine,      // a line ended by a line feed
+    kLastLine,  // the source ended after some text without a line feed
+    kEnd,       // the source ended; no text was left
+  };
+
+  explicit TLineReader(TSource source, std::size_t chunkSize = std::size_t{1} << 20);
+
+  // Reads the next line into `line`, which stays valid until the next call.
+  TRead ReadLine(std::string_view& line);
+
+  // The 1-based number of the line last read.
+  int64_t LineNumber() const { return lineNumber_; }
+
+ private:
+  bool Refill();
+
+  TSource source_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // first byte not yet handed out
+  std::size_t end_ = 0;    // one past the last byte read from the source
+  bool sourceEnded_ = false;
+  int64_t lineNumber_ = 0;
+};
+
+}  // namespace zavoduzad

@@ -1,0 +1,203 @@
+// End-to-end tests: run the built Zavoduzad binary on files and check both
+// streams and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string ShellQuote(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class ZavoduzadCliTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("zavoduzad-cli-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  RunResult Zavoduzad(const std::vector<std::string>& arguments) {
+    std::string command = ShellQuote(ZAVODUZAD_BINARY);
+    for (const std::string& argument : arguments) command.append(" ").append(ShellQuote(argument));
+    const fs::path out = dir_ / "stdout";
+    const fs::path err = dir_ / "stderr";
+    command.append(" >").append(ShellQuote(out)).append(" 2>").append(ShellQuote(err));
+    command.append(" </dev/null");
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  fs::path dir_;
+};
+
+const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
+const std::string kUsage =
+    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]\n";
+
+std::string Fixture(const std::string& name) {
+  return std::string(ZAVODUZAD_FIXTURES) + "/" + name;
+}
+
+// The example's areas, checked by hand: no patch, one, two, three on a line,
+// the 20 x 20 square (twice, the second time as a full 3 x 3 grid), the square
+// with a triangle of 100, a diamond, triangles, a start point inside the
+// bottom edge, and four patches on a line.
+const char* const kExampleAreas =
+    "2000,0\n2001,0\n2002,0\n2003,0\n2004,400\n2005,400\n2006,500\n2007,200\n2008,250\n"
+    "2009,50\n2010,200\n2011,162.5\n2012,0\n";
+
+TEST_F(ZavoduzadCliTest, PrintsTheYearlyAreasOfTheExample) {
+  const RunResult run = Zavoduzad({kExample, "2000", ","});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("Num patches loaded,12\n") + kExampleAreas);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ZavoduzadCliTest, SettingsShapeTheYearLines) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{kExample, "1990", ";", "11"}, "Num patches loaded;12\n2000;200\n2001;162.5\n2002;0\n"},
+      {{kExample, "2000", "", "12"}, "Num patches loaded12\n2011162.5\n20120\n"},
+      {{kExample, "2000", " | ", "13", "exp", "1", "extra", "words"},
+       "Num patches loaded | 12\n2012 | 0\n"},
+      {{kExample, "2000", ",", "0"}, std::string("Num patches loaded,12\n") + kExampleAreas},
+      {{kExample, "2000", ",", "none"}, std::string("Num patches loaded,12\n") + kExampleAreas},
+      {{kExample, "2000", ",", "14"}, "Num patches loaded,12\n"},
+      {{kExample, "-5", ",", "13"}, "Num patches loaded,12\n7,0\n"},
+      {{kExample, "2000x", ",", "13"}, "Num patches loaded,12\n2012,0\n"},
+      // Window 3: each mean is labelled with the middle year of its window.
+      {{kExample, "2000", ",", "9", "sma", "3"},
+       "Num patches loaded,12\n2009,166.667\n2010,137.5\n2011,120.833\n"},
+      {{kExample, "2000", ",", "10", "sma", "4"}, "Num patches loaded,12\n2010,103.125\n"},
+      {{kExample, "2000", ",", "13", "exp", "1"}, "Num patches loaded,12\n2012,0\n"},
+      {{kExample, "2000", ",", "5", "exp", "3"},
+       "Num patches loaded,12\n2004,200\n2005,300\n2006,400\n2007,300\n2008,275\n2009,162.5\n"
+       "2010,181.25\n2011,171.875\n2012,85.9375\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Zavoduzad(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments[1] << " " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.size();
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(ZavoduzadCliTest, UsageLineForTooFewArguments) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                    {kExample},
+                                                    {kExample, "2000"},
+                                                    {kExample, "2000", ",", "1", "sma"},
+                                                    {kExample, "2000", ",", "1", "exp"}}) {
+    const RunResult run = Zavoduzad(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kUsage);
+  }
+}
+
+TEST_F(ZavoduzadCliTest, FailuresAreReportedWithStatusOneAndNoOutput) {
+  const std::string folder = dir_.string();
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{kExample, "2000", ",", "1", "SMA", "3"}, "Unknown moving average\n"},
+      {{kExample, "2000", ",", "1", "Exp"}, "Unknown moving average\n"},
+      {{"/no/such.mp", "2000", ",", "1", "median", "3"}, "Unknown moving average\n"},
+      {{kExample, "2000", ",", "1", "sma", "0"}, "window_size must be at least 1 for sma: 0\n"},
+      {{kExample, "2000", ",", "-2"}, "burn-in must not be negative: -2\n"},
+      {{kExample, "3000000000", ","},
+       "Start_Year is outside the range of a 32-bit integer: 3000000000\n"},
+      {{kExample, "2000", ",", "1", "exp", "99999999999"},
+       "window_size is outside the range of a 32-bit integer: 99999999999\n"},
+      {{kExample, "2147483640", ","},
+       "Start_Year 2147483640 with 13 time steps gives years beyond 2147483647\n"},
+      {{"/no/such.mp", "2000", ","},
+       "Cannot open MP file \"/no/such.mp\": No such file or directory\n"},
+      {{folder, "2000", ","}, "Cannot read MP file \"" + folder + "\": it is a directory\n"},
+      {{Fixture("unknown_patch.mp"), "2000", ","}, "Patch does not exist\n"},
+      {{Fixture("truncated_block.mp"), "2000", ","},
+       "The MP file ends inside the population block of patch \"B\" after 2 of 3 values\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Zavoduzad(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Files made on Windows, one-character values and blank lines inside blocks
+// read as the same populations as the plain file.
+TEST_F(ZavoduzadCliTest, LineEndsAndShortValuesDoNotChangeTheResult) {
+  const std::string expected = "Num patches loaded,4\n2000,0\n2001,1\n2002,0.5\n";
+  for (const char* name : {"short_values.mp", "short_values_crlf.mp"}) {
+    const RunResult run = Zavoduzad({Fixture(name), "2000", ","});
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(run.out, expected) << name;
+  }
+}
+
+TEST_F(ZavoduzadCliTest, UnreadableFileFails) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = WriteFile("secret.mp", "A,0,0.KCH\nMigration\n");
+  fs::permissions(path, fs::perms::none);
+  const RunResult run = Zavoduzad({path, "2000", ","});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Cannot open MP file \"" + path + "\": Permission denied\n");
+}
+
+TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {
+  const std::string path = WriteFile("empty_set.mp", "title\nPop. ALL\n1\nPop. 1\n");
+  const RunResult run = Zavoduzad({path, "2000", ","});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Num patches loaded,0\n");
+}
+
+TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP();
+  const std::string command = ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(kExample) +
+                              " 2000 , >/dev/full 2>" + ShellQuote(dir_ / "stderr");
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
+}
+
+}  // namespace
