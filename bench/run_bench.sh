@@ -1,0 +1,274 @@
+#!/usr/bin/env bash
+# Benchmarks Zavoduzad against the floor program on synthetic MP files and checks the
+# speed, memory and growth targets. Exits 0 only if every target passes.
+#
+# Usage: bench/run_bench.sh [--build DIR] [--work DIR] [--runs N] [--quick] [--rebuild]
+#
+#   --build DIR  build directory holding Zavoduzad, bench/generate_mp and bench/floor
+#                (default: build/bench under the repository root); built there when missing
+#   --work DIR   where the generated MP files are kept and reused (default /tmp/zavoduzad-bench)
+#   --runs N     timed runs per program and input (default 7)
+#   --quick      same as --runs 3
+#   --rebuild    run the CMake configure and build steps even if the binaries exist
+#
+# Progress goes to stderr; the results table (Markdown) goes to stdout.
+
+set -euo pipefail
+export LC_ALL=C
+
+script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$script_dir/.." && pwd)
+
+build_dir="$root/build/bench"
+work_dir=/tmp/zavoduzad-bench
+runs=7
+rebuild=0
+seed=1
+
+usage() {
+  sed -n '5,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+}
+
+die() {
+  echo "run_bench: $*" >&2
+  exit 2
+}
+
+while (($# > 0)); do
+  case "$1" in
+    --build) (($# >= 2)) || die "--build needs a directory"; build_dir=$2; shift 2 ;;
+    --build=*) build_dir=${1#*=}; shift ;;
+    --work) (($# >= 2)) || die "--work needs a directory"; work_dir=$2; shift 2 ;;
+    --work=*) work_dir=${1#*=}; shift ;;
+    --runs) (($# >= 2)) || die "--runs needs a number"; runs=$2; shift 2 ;;
+    --runs=*) runs=${1#*=}; shift ;;
+    --quick) runs=3; shift ;;
+    --rebuild) rebuild=1; shift ;;
+    -h | --help) usage; exit 0 ;;
+    *) usage >&2; die "unknown argument: $1" ;;
+  esac
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || die "--runs must be a positive whole number, not '$runs'"
+
+mkdir -p "$build_dir" "$work_dir"
+build_dir=$(cd "$build_dir" && pwd)
+work_dir=$(cd "$work_dir" && pwd)
+err_log="$work_dir/stderr.log"
+: >"$err_log"
+
+# ---------------------------------------------------------------------------- binaries
+
+# find_binary NAME PREFERRED_PATH...: prints the first existing executable, else searches.
+find_binary() {
+  local name=$1 candidate
+  shift
+  for candidate in "$@"; do
+    if [[ -f $candidate && -x $candidate ]]; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  find "$build_dir" -type f -name "$name" -perm -u+x -not -path '*/CMakeFiles/*' 2>/dev/null |
+    sort | head -n 1
+}
+
+locate_binaries() {
+  zavoduzad=$(find_binary Zavoduzad "$build_dir/Zavoduzad" "$build_dir/src/Zavoduzad")
+  generator=$(find_binary generate_mp "$build_dir/bench/generate_mp")
+  floor=$(find_binary floor "$build_dir/bench/floor")
+}
+
+locate_binaries
+if ((rebuild)) || [[ -z $zavoduzad || -z $generator || -z $floor ]]; then
+  echo "run_bench: building in $build_dir" >&2
+  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DZAVODUZAD_BUILD_BENCH=ON \
+    -DZAVODUZAD_BUILD_TESTS=OFF >&2 || die "CMake configure failed"
+  cmake --build "$build_dir" -j2 >&2 || die "build failed"
+  locate_binaries
+fi
+[[ -n $zavoduzad ]] || die "no Zavoduzad executable in $build_dir"
+[[ -n $generator ]] || die "no generate_mp executable in $build_dir"
+[[ -n $floor ]] || die "no floor executable in $build_dir"
+echo "run_bench: Zavoduzad=$zavoduzad generate_mp=$generator floor=$floor" >&2
+
+# ---------------------------------------------------------------------------- inputs
+
+# generate PATCHES YEARS LAYOUT SHARE: prints the path of the MP file, generating it unless
+# a file with the same parameters, newer than the generator, is already there.
+generate() {
+  local patches=$1 years=$2 layout=$3 share=$4
+  local file="$work_dir/$layout-p$patches-y$years-o$share-s$seed.mp"
+  if [[ ! -s $file || $generator -nt $file ]]; then
+    echo "run_bench: generating $file" >&2
+    "$generator" --patches "$patches" --years "$years" --layout "$layout" \
+      --occupied "$share" --seed "$seed" "$file.part" || die "generate_mp failed"
+    mv -f "$file.part" "$file"
+  fi
+  echo "$file"
+}
+
+# ---------------------------------------------------------------------------- timing
+
+if [[ -n ${EPOCHREALTIME:-} ]]; then
+  now() { clock=$EPOCHREALTIME; }
+else
+  now() { clock=$(date +%s.%N); }
+fi
+
+# timed_run COMMAND...: runs COMMAND with stdout to /dev/null and stores its wall time in
+# seconds in the global "elapsed". Returns the command's exit status.
+timed_run() {
+  local start status=0
+  now
+  start=$clock
+  "$@" >/dev/null 2>>"$err_log" || status=$?
+  now
+  elapsed=$(awk -v a="$start" -v b="$clock" 'BEGIN { printf "%.6f", b - a }')
+  return "$status"
+}
+
+median() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# ms SECONDS: formats a time for the table.
+ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
+
+# check MEASURED TARGET: succeeds when MEASURED <= TARGET.
+within() { awk -v m="$1" -v t="$2" 'BEGIN { exit !(m <= t) }'; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+
+failed=0
+rows=()
+
+zavoduzad_failed() {
+  echo "run_bench: Zavoduzad failed on $1; its stderr:" >&2
+  tail -n 20 "$err_log" >&2
+}
+
+# bench_case NAME DESCRIPTION TARGET PATCHES YEARS LAYOUT SHARE
+bench_case() {
+  local name=$1 description=$2 target=$3
+  local file
+  file=$(generate "$4" "$5" "$6" "$7")
+  local size_mb
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  echo "run_bench: timing $name ($runs runs)" >&2
+
+  local z_times=() f_times=()
+  # One untimed run each warms the page cache and checks that both programs work.
+  if ! "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
+    zavoduzad_failed "$file"
+    rows+=("| $name | $description, $size_mb | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  "$floor" "$file" >/dev/null || die "floor failed on $file"
+  for ((r = 0; r < runs; r++)); do
+    if ((r % 2 == 0)); then
+      timed_run "$zavoduzad" "$file" 2000 , || { zavoduzad_failed "$file"; failed=1; }
+      z_times+=("$elapsed")
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+    else
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+      timed_run "$zavoduzad" "$file" 2000 , || { zavoduzad_failed "$file"; failed=1; }
+      z_times+=("$elapsed")
+    fi
+  done
+  local z_med f_med r result=PASS
+  z_med=$(median "${z_times[@]}")
+  f_med=$(median "${f_times[@]}")
+  r=$(ratio "$z_med" "$f_med")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| $name | $description, $size_mb | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
+}
+
+# bench_memory PATCHES YEARS LAYOUT SHARE: peak RSS against 16 B per stored value + 16 MiB.
+bench_memory() {
+  local patches=$1 years=$2 file
+  file=$(generate "$1" "$2" "$3" "$4")
+  local limit=$((16 * patches * years + 16 * 1024 * 1024))
+  local limit_text
+  limit_text=$(awk -v b="$limit" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
+  local description="wide; limit 16 B x $((patches * years)) values + 16 MiB"
+  echo "run_bench: measuring peak memory on wide" >&2
+  if [[ ! -x /usr/bin/time ]]; then
+    echo "run_bench: /usr/bin/time is missing (Debian package 'time')" >&2
+    rows+=("| memory | $description | n/a | | | <= $limit_text | FAIL |")
+    failed=1
+    return
+  fi
+  local report="$work_dir/time-v.txt" kib=""
+  if /usr/bin/time -v -o "$report" "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
+    kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$report")
+  else
+    zavoduzad_failed "$file"
+  fi
+  if [[ -z $kib ]]; then
+    rows+=("| memory | $description | error | | | <= $limit_text | FAIL |")
+    failed=1
+    return
+  fi
+  local bytes=$((kib * 1024)) result=PASS
+  ((bytes <= limit)) || { result=FAIL; failed=1; }
+  local used
+  used=$(awk -v b="$bytes" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
+  rows+=("| memory | $description | $used peak RSS | | $used | <= $limit_text | $result |")
+}
+
+# bench_growth TARGET: Zavoduzad on circle 10,000 over circle 5,000, runs alternated.
+bench_growth() {
+  local target=$1 small large
+  small=$(generate 5000 100 circle 0.95)
+  large=$(generate 10000 100 circle 0.95)
+  echo "run_bench: timing growth ($runs runs)" >&2
+  local s_times=() l_times=()
+  if ! "$zavoduzad" "$large" 2000 , >/dev/null 2>>"$err_log" ||
+    ! "$zavoduzad" "$small" 2000 , >/dev/null 2>>"$err_log"; then
+    zavoduzad_failed "the circle files"
+    rows+=("| growth | circle 10,000 vs 5,000 patches, 100 years, 0.95 | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  for ((r = 0; r < runs; r++)); do
+    timed_run "$zavoduzad" "$small" 2000 , || failed=1
+    s_times+=("$elapsed")
+    timed_run "$zavoduzad" "$large" 2000 , || failed=1
+    l_times+=("$elapsed")
+  done
+  local s_med l_med r result=PASS
+  s_med=$(median "${s_times[@]}")
+  l_med=$(median "${l_times[@]}")
+  r=$(ratio "$l_med" "$s_med")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| growth | circle 10,000 vs 5,000 patches, 100 years, 0.95 | $(ms "$l_med") vs $(ms "$s_med") | | ${r}x | <= ${target}x | $result |")
+}
+
+# ---------------------------------------------------------------------------- run
+
+bench_case wide "20,000 patches x 200 years, uniform, 0.5" 2.0 20000 200 uniform 0.5
+bench_case long "200 patches x 20,000 years, uniform, 0.5" 2.0 200 20000 uniform 0.5
+bench_case grid "10,000 patches x 200 years, grid, 0.3" 2.0 10000 200 grid 0.3
+bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 0.95
+bench_memory 20000 200 uniform 0.5
+bench_growth 2.3
+
+cpu=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
+revision=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "no commit")
+echo
+echo "Zavoduzad benchmark ($revision, $(date -u +%Y-%m-%d), ${cpu:-unknown CPU}, $(nproc) cores):"
+echo "median wall time of $runs runs each; ratio is Zavoduzad over floor."
+echo
+echo "| check | input | Zavoduzad | floor | measured | target | result |"
+echo "| --- | --- | --- | --- | --- | --- | --- |"
+printf '%s\n' "${rows[@]}"
+echo
+if ((failed)); then
+  echo "Result: FAIL"
+  exit 1
+fi
+echo "Result: PASS"
