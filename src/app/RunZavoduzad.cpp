@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/TCentroidTools.h"
+#include "app/TMcpAreaSink.h"
 #include "io/TMPParser.h"
 #include "io/TNumberText.h"
 #include "model/TZavoduzadError.h"
@@ -126,9 +127,11 @@ int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, s
       err << kZavoduzadUsage << std::endl;
       return 1;
     }
-    const TPatches patches = TMPParser::LoadMP(settings->MPFile, settings->StartYear);
-    Write(out, "Num patches loaded" + settings->Delimiter + std::to_string(patches.Size()) + "\n");
-    const std::vector<double> series = Smooth(*settings, TCentroidTools::Zavoduzad(patches));
+    TMcpAreaSink reading;
+    TMPParser::ReadMP(settings->MPFile, settings->StartYear, reading);
+    Write(out,
+          "Num patches loaded" + settings->Delimiter + std::to_string(reading.PatchCount()) + "\n");
+    const std::vector<double> series = Smooth(*settings, reading.Areas());
     // Every year line is computed before the first is written, so a failure
     // never leaves a partial table behind.
     Write(out, FormatYearLines(*settings, series));

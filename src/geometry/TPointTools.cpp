@@ -18,28 +18,70 @@ double Cross(const TPoint& o, const TPoint& a, const TPoint& b) {
   return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
 }
 
-// Andrew's monotone chain over points sorted by X, then Y. Returns the
-// corners counter-clockwise from the first sorted point; duplicates and points
-// on an edge are dropped because only strict left turns are kept.
-std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
-  std::vector<TPoint> hull;
-  hull.reserve(sorted.size() + 1);
-  for (const TPoint& p : sorted) {  // lower chain, left to right
-    if (!hull.empty() && hull.back() == p) continue;
-    while (hull.size() >= 2 && Cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
-    hull.push_back(p);
-  }
-  if (hull.size() <= 1) return hull;
-  const std::size_t lowerSize = hull.size();
-  for (std::size_t i = sorted.size() - 1; i-- > 0;) {  // upper chain, right to left
-    const TPoint& p = sorted[i];
-    if (hull.back() == p) continue;
-    while (hull.size() > lowerSize && Cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
-      hull.pop_back();
+// One chain of Andrew's monotone chain algorithm, appended to `chain`: the
+// corners of the convex boundary through `points` in their order. Only strict
+// left turns are kept, so duplicates and points on an edge are dropped.
+template <typename Iterator>
+void AppendChain(Iterator first, Iterator last, std::vector<TPoint>& chain) {
+  const std::size_t base = chain.size();
+  for (; first != last; ++first) {
+    const TPoint& p = *first;
+    if (chain.size() > base && chain.back() == p) continue;
+    while (chain.size() >= base + 2 && Cross(chain[chain.size() - 2], chain.back(), p) <= 0) {
+      chain.pop_back();
     }
-    hull.push_back(p);
+    chain.push_back(p);
   }
-  hull.pop_back();  // the chain came back to its first point
+}
+
+// The hull's corners counter-clockwise from the first of the points sorted by
+// X, then Y. The leftmost, lowest, rightmost and highest points bound a
+// quadrilateral inside the hull: a point above its lower edges cannot be a
+// corner of the lower chain, nor one below its upper edges of the upper
+// chain. Sorting the points out first spares each chain most of them.
+std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
+  const TPoint& left = sorted.front();
+  const TPoint& right = sorted.back();
+  if (left == right) return {left};
+  TPoint bottom = left;
+  TPoint top = left;
+  for (const TPoint& p : sorted) {
+    if (p.Y < bottom.Y) bottom = p;
+    if (p.Y > top.Y) top = p;
+  }
+  // Every point is written to both lists and kept by advancing the list's end,
+  // so that the sorting out costs no branch per point.
+  // Kept from call to call: a yearly scan calls this once a year with
+  // similar sizes, and fresh memory for every call costs more than the work.
+  thread_local std::vector<TPoint> lower;
+  thread_local std::vector<TPoint> upper;
+  if (lower.size() < sorted.size()) {
+    lower.resize(sorted.size());
+    upper.resize(sorted.size());
+  }
+  std::size_t lowerEnd = 1;
+  std::size_t upperEnd = 1;
+  lower[0] = upper[0] = left;
+  for (std::size_t i = 1; i + 1 < sorted.size(); ++i) {
+    const TPoint& p = sorted[i];
+    const bool leftOfBottom = p.X <= bottom.X;
+    const bool rightOfTop = p.X >= top.X;
+    lower[lowerEnd] = p;
+    lowerEnd += Cross(leftOfBottom ? left : bottom, leftOfBottom ? bottom : right, p) <= 0;
+    upper[upperEnd] = p;
+    upperEnd += Cross(rightOfTop ? right : top, rightOfTop ? top : left, p) <= 0;
+  }
+  lower[lowerEnd++] = right;
+  upper[upperEnd++] = right;
+
+  std::vector<TPoint> hull;
+  AppendChain(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(lowerEnd), hull);
+  const std::size_t lowerSize = hull.size();  // the chain from left to right
+  AppendChain(std::make_reverse_iterator(upper.begin() + static_cast<std::ptrdiff_t>(upperEnd)),
+              upper.rend(), hull);  // from right back to left
+  // The upper chain repeats the two ends of the lower one.
+  hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(lowerSize));
+  hull.pop_back();
   return hull;
 }
 
@@ -82,6 +124,15 @@ bool OnOneLine(const std::vector<TPoint>& points) {
     }
   }
   return true;
+}
+
+// The area of a triangle from its sides a, b and c by Heron's formula.
+// Collinear corners give 0 in exact arithmetic; rounding may leave the
+// product just below 0, which is still a degenerate triangle, not a NaN.
+double HeronOfSides(double a, double b, double c) {
+  const double s = (a + b + c) * 0.5;
+  const double product = (s - a) * s * (s - b) * (s - c);
+  return std::sqrt(product < 0 ? 0.0 : product);
 }
 
 }  // namespace
@@ -130,22 +181,23 @@ TPoint TPointTools::FindCentroid(const std::vector<TPoint>& points) {
 }
 
 double TPointTools::Heron(const TPoint& p1, const TPoint& p2, const TPoint& p3) {
-  const double a = p1.Distance(p2);
-  const double b = p1.Distance(p3);
-  const double c = p2.Distance(p3);
-  const double s = (a + b + c) * 0.5;
-  const double product = (s - a) * s * (s - b) * (s - c);
-  // Collinear corners give 0 in exact arithmetic; rounding may leave the
-  // product just below 0, which is still a degenerate triangle.
-  return std::sqrt(product < 0 ? 0.0 : product);
+  return HeronOfSides(p1.Distance(p2), p1.Distance(p3), p2.Distance(p3));
 }
 
 double TPointTools::FindConvexPolygonArea(const std::vector<TPoint>& polygon) {
   if (polygon.size() < 3 || OnOneLine(polygon)) return 0.0;
   const TPoint centre = FindCentroid(polygon);
+  // The fan's triangles are Heron(p[i], p[i - 1], centre); each spoke to the
+  // centre is shared by two of them and measured once.
+  const double firstSpoke = polygon[0].Distance(centre);
+  double previousSpoke = firstSpoke;
   double sum = 0;
-  for (std::size_t i = 1; i < polygon.size(); ++i) sum += Heron(polygon[i], polygon[i - 1], centre);
-  sum += Heron(polygon.front(), polygon.back(), centre);
+  for (std::size_t i = 1; i < polygon.size(); ++i) {
+    const double spoke = polygon[i].Distance(centre);
+    sum += HeronOfSides(polygon[i].Distance(polygon[i - 1]), spoke, previousSpoke);
+    previousSpoke = spoke;
+  }
+  sum += HeronOfSides(polygon.front().Distance(polygon.back()), firstSpoke, previousSpoke);
   return sum;
 }
 

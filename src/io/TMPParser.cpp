@@ -1,6 +1,7 @@
 #include "io/TMPParser.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "io/TLineReader.h"
@@ -19,8 +21,15 @@ namespace zavoduzad {
 
 namespace {
 
+// Whether `literal` stands anywhere in `line`. A plain loop: most lines are a
+// few characters long, too short to gain from a library search.
 bool Holds(std::string_view line, std::string_view literal) {
-  return line.find(literal) != std::string_view::npos;
+  if (line.size() < literal.size()) return false;
+  const std::size_t last = line.size() - literal.size();
+  for (std::size_t i = 0; i <= last; ++i) {
+    if (line[i] == literal[0] && line.compare(i, literal.size(), literal) == 0) return true;
+  }
+  return false;
 }
 
 // The n-th (0-based) token of `text` cut at the characters of `delimiters`.
@@ -63,12 +72,26 @@ double ScaleOf(std::string_view line) {
   return TNumberText::ParseDouble(lastWord);
 }
 
+// The patches met so far: the slot of each distinct name, and the slot of
+// each patch line by its 1-based number in the patch list.
+struct TPatchIndex {
+  std::unordered_map<std::string, std::size_t> SlotOfName;
+  std::vector<const std::string*> NameOfSlot;  // points into SlotOfName's keys
+  std::vector<std::size_t> SlotOfNumber;
+
+  std::size_t Add(const std::string& name) {
+    auto [it, added] = SlotOfName.try_emplace(name, NameOfSlot.size());
+    if (added) NameOfSlot.push_back(&it->first);
+    SlotOfNumber.push_back(it->second);
+    return it->second;
+  }
+};
+
 // The state of one read of the population section.
 class TPopulationReader {
  public:
-  TPopulationReader(TLineReader& reader, TPatches& patches,
-                    const std::vector<std::string>& patchNames, int32_t startYear)
-      : reader_(reader), patches_(patches), patchNames_(patchNames), startYear_(startYear) {}
+  TPopulationReader(TLineReader& reader, const TPatchIndex& index, int32_t startYear, TMPSink& sink)
+      : reader_(reader), index_(index), startYear_(startYear), sink_(sink) {}
 
   void Read();
 
@@ -77,23 +100,26 @@ class TPopulationReader {
     return "Line " + std::to_string(reader_.LineNumber()) + ": " + message;
   }
   void CountTimeSteps();
-  TPatch& PatchOfHeader(std::string_view header, std::size_t block);
-  void ReadBlock(TPatch& patch);
+  std::size_t SlotOfHeader(std::string_view header, std::size_t block);
+  void ReadBlock(std::size_t slot);
 
   TLineReader& reader_;
-  TPatches& patches_;
-  const std::vector<std::string>& patchNames_;
+  const TPatchIndex& index_;
   const int32_t startYear_;
+  TMPSink& sink_;
   int64_t timeSteps_ = 0;
   std::string_view line_;
+  std::vector<double> values_;  // of the block being read
 };
 
 void TPopulationReader::Read() {
   CountTimeSteps();  // leaves the header of the first block in line_
-  if (patches_.Empty()) return;
-  const std::size_t blocks = patches_.Size();
+  sink_.BeginPopulations(startYear_, timeSteps_);
+  values_.reserve(static_cast<std::size_t>(timeSteps_));
+  // One block per distinct patch, matched to its patch by the header.
+  const std::size_t blocks = index_.NameOfSlot.size();
   for (std::size_t block = 0; block < blocks; ++block) {
-    ReadBlock(PatchOfHeader(line_, block));
+    ReadBlock(SlotOfHeader(line_, block));
     const TLineReader::TRead read = reader_.ReadLine(line_);
     if (read == TLineReader::TRead::kEnd && block + 1 < blocks) {
       throw TZavoduzadError("The MP file ends after " + std::to_string(block + 1) + " of " +
@@ -118,7 +144,7 @@ void TPopulationReader::CountTimeSteps() {
   }
 }
 
-TPatch& TPopulationReader::PatchOfHeader(std::string_view header, std::size_t block) {
+std::size_t TPopulationReader::SlotOfHeader(std::string_view header, std::size_t block) {
   // Block headers are found by position; one without "Pop." means the block
   // before it was longer than the number of time steps.
   if (!Holds(header, "Pop.")) {
@@ -131,30 +157,73 @@ TPatch& TPopulationReader::PatchOfHeader(std::string_view header, std::size_t bl
     throw TZavoduzadError(Here("block header has no patch number: " + Quote(header)));
   }
   const int64_t number = TNumberText::ParseLong(*numberText);
-  if (number < 1 || static_cast<uint64_t>(number) > patchNames_.size()) {
+  if (number < 1 || static_cast<uint64_t>(number) > index_.SlotOfNumber.size()) {
     throw TZavoduzadError("Patch does not exist");
   }
-  return patches_.GetPatch(patchNames_[static_cast<std::size_t>(number - 1)]);
+  return index_.SlotOfNumber[static_cast<std::size_t>(number - 1)];
 }
 
-void TPopulationReader::ReadBlock(TPatch& patch) {
-  patch.ReserveYears(static_cast<std::size_t>(timeSteps_));
-  for (int64_t step = 0; step < timeSteps_;) {
+void TPopulationReader::ReadBlock(std::size_t slot) {
+  values_.clear();
+  while (static_cast<int64_t>(values_.size()) < timeSteps_) {
     if (reader_.ReadLine(line_) == TLineReader::TRead::kEnd) {
       throw TZavoduzadError("The MP file ends inside the population block of patch \"" +
-                            patch.Name() + "\" after " + std::to_string(step) + " of " +
-                            std::to_string(timeSteps_) + " values");
+                            *index_.NameOfSlot[slot] + "\" after " +
+                            std::to_string(values_.size()) + " of " + std::to_string(timeSteps_) +
+                            " values");
     }
-    if (TNumberText::IsBlank(line_)) continue;
-    if (Holds(line_, "Pop.")) {
-      throw TZavoduzadError(Here("the population block of patch \"" + patch.Name() +
-                                 "\" ends after " + std::to_string(step) + " of " +
+    std::size_t first = 0;
+    while (first < line_.size() && TNumberText::IsSpace(line_[first])) ++first;
+    if (first == line_.size()) continue;  // blank lines are no values
+    // A line that starts with a number is a value; one that holds "Pop."
+    // instead is the next block's header, met before the block was full.
+    const char c = line_[first];
+    const bool startsWithNumber = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+    if (!startsWithNumber && Holds(line_, "Pop.")) {
+      throw TZavoduzadError(Here("the population block of patch \"" + *index_.NameOfSlot[slot] +
+                                 "\" ends after " + std::to_string(values_.size()) + " of " +
                                  std::to_string(timeSteps_) + " values"));
     }
-    patch.SetYear(static_cast<int32_t>(startYear_ + step), TNumberText::ParseDouble(line_));
-    ++step;
+    values_.push_back(TNumberText::ParseDouble(line_.substr(first)));
   }
+  sink_.SetPopulations(slot, startYear_, values_);
 }
+
+// Builds the patch set that LoadMP returns.
+class TPatchSetBuilder : public TMPSink {
+ public:
+  TPatches Take() { return std::move(patches_); }
+
+  void SetScale(double scale) override { patches_.SetScale(scale); }
+
+  void AddPatch(std::size_t slot, TPatch patch) override {
+    const std::string name = patch.Name();
+    patches_.AddPatch(std::move(patch));
+    TPatch* stored = &patches_.GetPatch(name);
+    if (slot == bySlot_.size()) {
+      bySlot_.push_back(stored);
+    } else {
+      bySlot_[slot] = stored;
+    }
+  }
+
+  void BeginPopulations(int32_t, int64_t timeSteps) override {
+    // Every block has timeSteps values: room for them all, allocated once.
+    for (TPatch* patch : bySlot_) patch->ReserveYears(static_cast<std::size_t>(timeSteps));
+  }
+
+  void SetPopulations(std::size_t slot, int32_t firstYear,
+                      const std::vector<double>& populations) override {
+    TPatch& patch = *bySlot_[slot];
+    for (std::size_t i = 0; i < populations.size(); ++i) {
+      patch.SetYear(static_cast<int32_t>(firstYear + static_cast<int64_t>(i)), populations[i]);
+    }
+  }
+
+ private:
+  TPatches patches_;
+  std::vector<TPatch*> bySlot_;
+};
 
 // Closes a file descriptor when the read is over, also on a failure.
 class TFileDescriptor {
@@ -169,6 +238,19 @@ class TFileDescriptor {
   int fd_;
 };
 
+// Unmaps a mapped file when the read is over, also on a failure.
+class TMapping {
+ public:
+  TMapping(void* address, std::size_t size) : address_(address), size_(size) {}
+  TMapping(const TMapping&) = delete;
+  TMapping& operator=(const TMapping&) = delete;
+  ~TMapping() { ::munmap(address_, size_); }
+
+ private:
+  void* address_;
+  std::size_t size_;
+};
+
 std::string CannotRead(const std::string& path, const std::string& why) {
   return "Cannot read MP file \"" + path + "\": " + why;
 }
@@ -176,6 +258,18 @@ std::string CannotRead(const std::string& path, const std::string& why) {
 }  // namespace
 
 TPatches TMPParser::LoadMP(const std::string& path, int32_t startYear) {
+  TPatchSetBuilder builder;
+  ReadMP(path, startYear, builder);
+  return builder.Take();
+}
+
+TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
+  TPatchSetBuilder builder;
+  ReadMP(stream, startYear, builder);
+  return builder.Take();
+}
+
+void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     throw TZavoduzadError("Cannot open MP file \"" + path + "\": " + std::strerror(errno));
@@ -185,6 +279,19 @@ TPatches TMPParser::LoadMP(const std::string& path, int32_t startYear) {
   if (::fstat(fd, &status) != 0) throw TZavoduzadError(CannotRead(path, std::strerror(errno)));
   if (S_ISDIR(status.st_mode)) throw TZavoduzadError(CannotRead(path, "it is a directory"));
 
+  // A regular file is mapped and read in place; anything else (a pipe, say)
+  // is read in chunks.
+  if (S_ISREG(status.st_mode) && status.st_size > 0) {
+    const std::size_t size = static_cast<std::size_t>(status.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (mapped != MAP_FAILED) {
+      TMapping mapping(mapped, size);
+      ::madvise(mapped, size, MADV_SEQUENTIAL);
+      TLineReader reader(std::string_view(static_cast<const char*>(mapped), size));
+      Read(reader, startYear, sink);
+      return;
+    }
+  }
   TLineReader reader([&](char* buffer, std::size_t size) -> std::size_t {
     for (;;) {
       const ssize_t got = ::read(file.Get(), buffer, size);
@@ -192,16 +299,16 @@ TPatches TMPParser::LoadMP(const std::string& path, int32_t startYear) {
       if (errno != EINTR) throw TZavoduzadError(CannotRead(path, std::strerror(errno)));
     }
   });
-  return Load(reader, startYear);
+  Read(reader, startYear, sink);
 }
 
-TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
+void TMPParser::ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink) {
   TLineReader reader([&](char* buffer, std::size_t size) -> std::size_t {
     stream.read(buffer, static_cast<std::streamsize>(size));
     if (stream.bad()) throw TZavoduzadError("Cannot read the MP file's stream");
     return static_cast<std::size_t>(stream.gcount());
   });
-  return Load(reader, startYear);
+  Read(reader, startYear, sink);
 }
 
 TPatch TMPParser::ParsePatchLine(std::string_view line) {
@@ -228,18 +335,17 @@ void TMPParser::Tokenize(std::string_view text, std::vector<std::string>& tokens
   }
 }
 
-TPatches TMPParser::Load(TLineReader& reader, int32_t startYear) {
-  TPatches patches;
+void TMPParser::Read(TLineReader& reader, int32_t startYear, TMPSink& sink) {
   bool scaleFound = false;
   bool listOpen = false;
   bool listClosed = false;
-  std::vector<std::string> patchNames;  // by patch number - 1
+  TPatchIndex index;
   std::string_view line;
   // A last line without a line end is not examined here: in a well-formed
   // file the population section, read below, comes after every such line.
   while (reader.ReadLine(line) == TLineReader::TRead::kLine) {
     if (!scaleFound && Holds(line, "km")) {
-      patches.SetScale(ScaleOf(line));
+      sink.SetScale(ScaleOf(line));
       scaleFound = true;
     }
     const bool populationSection = Holds(line, "Pop. ALL");
@@ -257,8 +363,8 @@ TPatches TMPParser::Load(TLineReader& reader, int32_t startYear) {
       } else {
         try {
           TPatch patch = ParsePatchLine(line);
-          patchNames.push_back(patch.Name());
-          patches.AddPatch(std::move(patch));
+          const std::size_t slot = index.Add(patch.Name());
+          sink.AddPatch(slot, std::move(patch));
         } catch (const TZavoduzadError& error) {
           throw TZavoduzadError("Line " + std::to_string(reader.LineNumber()) + ": " +
                                 error.what());
@@ -267,8 +373,8 @@ TPatches TMPParser::Load(TLineReader& reader, int32_t startYear) {
       }
     }
     if (populationSection) {
-      TPopulationReader(reader, patches, patchNames, startYear).Read();
-      return patches;
+      TPopulationReader(reader, index, startYear, sink).Read();
+      return;
     }
   }
   if (!listOpen && !listClosed) {
@@ -276,7 +382,6 @@ TPatches TMPParser::Load(TLineReader& reader, int32_t startYear) {
         "Not an MP file: no patch list (\".KCH\", \"Pop\" or \".DCH\") and no population "
         "section (\"Pop. ALL\") found");
   }
-  return patches;
 }
 
 }  // namespace zavoduzad

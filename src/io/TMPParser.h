@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/TMPSink.h"
 #include "model/TPatch.h"
 #include "model/TPatches.h"
 
@@ -37,6 +38,11 @@ class TMPParser {
   // Reads an MP file from the stream's current position; does not close it.
   static TPatches LoadMP(std::istream& stream, int32_t startYear);
 
+  // Read as LoadMP does, but hand what is read to `sink` instead of building
+  // a patch set. A failure may leave the sink partly filled.
+  static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink);
+  static void ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink);
+
   // A patch from one line of the patch list: "name,x,y[,further fields]".
   // Empty fields do not count. Fails when the line has fewer than three
   // fields or when x or y is not a finite number.
@@ -49,7 +55,7 @@ class TMPParser {
                        std::string_view delimiters);
 
  private:
-  static TPatches Load(TLineReader& reader, int32_t startYear);
+  static void Read(TLineReader& reader, int32_t startYear, TMPSink& sink);
 };
 
 }  // namespace zavoduzad

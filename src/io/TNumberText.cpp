@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace zavoduzad {
@@ -21,22 +22,46 @@ bool StartsWithHexPrefix(std::string_view text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
+// Most populations are written as whole numbers ("137"). Those of up to 15
+// digits are exact in a double, so they are converted here directly, which is
+// far cheaper than a general conversion and gives the same value. Anything
+// else (a fraction, an exponent, a longer number) is left to the caller.
+std::optional<double> ParseShortInteger(const char* begin, const char* end) {
+  const char* p = begin;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const digits = p;
+  int64_t value = 0;
+  while (p != end && p - digits < 16 && *p >= '0' && *p <= '9') value = value * 10 + (*p++ - '0');
+  const std::ptrdiff_t count = p - digits;
+  if (count == 0 || count > 15) return std::nullopt;
+  if (p != end && (*p == '.' || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')) {
+    return std::nullopt;
+  }
+  // -0 stays negative zero, as a general conversion gives it.
+  return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 double TNumberText::ParseDouble(std::string_view text) {
   text = SkipSpace(text);
-  if (StartsWithHexPrefix(text)) {
-    // Hexadecimal floating point is rare enough to leave to strtod, which
-    // needs a terminated copy.
-    return std::strtod(std::string(text).c_str(), nullptr);
-  }
+  // fast_float takes no leading '+', which atof allows ("+-5" is no number).
   if (!text.empty() && text[0] == '+') {
     text.remove_prefix(1);
-    if (!text.empty() && text[0] == '-') return 0.0;  // "+-5" is no number
+    if (!text.empty() && text[0] == '-') return 0.0;
   }
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  if (const std::optional<double> integer = ParseShortInteger(begin, end)) return *integer;
   double value = 0.0;
-  auto result = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ptr == text.data()) return 0.0;
+  const fast_float::from_chars_result result = fast_float::from_chars(begin, end, value);
+  if (result.ptr == begin) return 0.0;
+  // fast_float reads "0x1A" as 0 followed by text; atof reads hexadecimal,
+  // which is rare enough to leave to strtod on a terminated copy.
+  if (result.ptr < end && (*result.ptr == 'x' || *result.ptr == 'X') && StartsWithHexPrefix(text)) {
+    return std::strtod(std::string(text).c_str(), nullptr);
+  }
   return value;
 }
 
@@ -64,7 +89,5 @@ int64_t TNumberText::ParseLong(std::string_view text) {
   if (saturated || value == kMin) return std::numeric_limits<int64_t>::max();
   return -value;
 }
-
-bool TNumberText::IsBlank(std::string_view text) { return SkipSpace(text).empty(); }
 
 }  // namespace zavoduzad

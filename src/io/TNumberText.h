@@ -26,7 +26,12 @@ class TNumberText {
   }
 
   // True when the text holds white space only (or nothing).
-  static bool IsBlank(std::string_view text);
+  static bool IsBlank(std::string_view text) {
+    for (char c : text) {
+      if (!IsSpace(c)) return false;
+    }
+    return true;
+  }
 };
 
 }  // namespace zavoduzad

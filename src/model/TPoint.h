@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace zavoduzad {
 
 // A point in the plane, in the units of the MP file's coordinates.
@@ -9,7 +11,11 @@ struct TPoint {
   double Y = 0.0;
 
   // Euclidean distance to `other`; symmetric and never negative.
-  double Distance(const TPoint& other) const;
+  double Distance(const TPoint& other) const {
+    const double dx = X - other.X;
+    const double dy = Y - other.Y;
+    return std::sqrt(dx * dx + dy * dy);
+  }
 
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };

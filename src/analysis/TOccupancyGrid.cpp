@@ -1,0 +1,60 @@
+#include "analysis/TOccupancyGrid.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+#include "geometry/TPointTools.h"
+
+namespace zavoduzad {
+
+TOccupancyGrid::TOccupancyGrid(const std::vector<TSite>& sites, std::size_t years)
+    : positionOf_(sites.size(), kNoPosition) {
+  std::vector<std::size_t> order;
+  order.reserve(sites.size());
+  for (std::size_t i = 0; i < sites.size(); ++i) {
+    if (!std::isnan(sites[i].Position.X) && !std::isnan(sites[i].Position.Y)) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const TPoint& p = sites[a].Position;
+    const TPoint& q = sites[b].Position;
+    return p.X < q.X || (p.X == q.X && p.Y < q.Y);
+  });
+  sorted_.reserve(order.size());
+  for (std::size_t site : order) {
+    positionOf_[site] = sorted_.size();
+    sorted_.push_back(sites[site]);
+  }
+  wordsPerYear_ = (sorted_.size() + kBitsPerWord - 1) / kBitsPerWord;
+  Reset(years);
+}
+
+void TOccupancyGrid::Reset(std::size_t years) {
+  years_ = years;
+  bits_.assign(years * wordsPerYear_, 0);
+}
+
+double TOccupancyGrid::Area(std::size_t year) {
+  occupied_.clear();
+  // The start point is the lowest occupied position, the first in name order
+  // among equally low ones: the point that FindConvexHull starts from.
+  const TSite* start = nullptr;
+  const uint64_t* row = bits_.data() + year * wordsPerYear_;
+  for (std::size_t w = 0; w < wordsPerYear_; ++w) {
+    for (uint64_t word = row[w]; word != 0; word &= word - 1) {
+      const TSite& site =
+          sorted_[w * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(word))];
+      occupied_.push_back(site.Position);
+      if (start == nullptr || site.Position.Y < start->Position.Y ||
+          (site.Position.Y == start->Position.Y && site.NameRank < start->NameRank)) {
+        start = &site;
+      }
+    }
+  }
+  if (start == nullptr) return 0.0;
+  return TPointTools::FindConvexPolygonArea(
+      TPointTools::FindConvexHullOfSorted(occupied_, start->Position));
+}
+
+}  // namespace zavoduzad

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/TPoint.h"
+
+namespace zavoduzad {
+
+// Which patches are occupied in which year of a run of years, one bit per
+// patch and year, with the patches kept in order of position (X, then Y).
+// A year's occupied positions then come out already sorted, so its minimum
+// convex polygon costs time linear in them: one sort per file instead of one
+// per year. Areas are exactly those of TPointTools::FindConvexHull on the
+// occupied positions in name order.
+class TOccupancyGrid {
+ public:
+  struct TSite {
+    TPoint Position;
+    std::size_t NameRank;  // the patch's place in name order; decides ties for the start point
+  };
+
+  // `sites` in the caller's numbering (site i is sites[i]); `years` rows, all
+  // unoccupied. Sites with a NaN coordinate have no position and never count.
+  TOccupancyGrid(const std::vector<TSite>& sites, std::size_t years);
+
+  std::size_t Years() const { return years_; }
+
+  // Clears every bit and sets the number of rows.
+  void Reset(std::size_t years);
+
+  void SetOccupied(std::size_t year, std::size_t site, bool occupied) {
+    const std::size_t position = positionOf_[site];
+    if (position == kNoPosition) return;
+    uint64_t& word = bits_[year * wordsPerYear_ + position / kBitsPerWord];
+    const uint64_t bit = uint64_t{1} << (position % kBitsPerWord);
+    word = occupied ? (word | bit) : (word & ~bit);
+  }
+
+  // The area of the minimum convex polygon around the sites occupied in row
+  // `year`; 0 for none, one, two or any number on one line.
+  double Area(std::size_t year);
+
+ private:
+  static constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kBitsPerWord = 64;
+
+  std::vector<TSite> sorted_;            // sites by position
+  std::vector<std::size_t> positionOf_;  // site number -> index in sorted_
+  std::size_t wordsPerYear_ = 0;
+  std::size_t years_ = 0;
+  std::vector<uint64_t> bits_;
+  std::vector<TPoint> occupied_;  // scratch for Area, kept to reuse its memory
+};
+
+}  // namespace zavoduzad
