@@ -9,7 +9,7 @@
 #   --work DIR   where the generated MP files are kept and reused (default /tmp/zavoduzad-bench)
 #   --runs N     timed runs per program and input (default 7)
 #   --quick      same as --runs 3
-#   --rebuild    run the CMake configure and build steps even if the binaries exist
+#   --rebuild    run the CMake configure step again (the build step always runs)
 #
 # Progress goes to stderr; the results table (Markdown) goes to stdout.
 
@@ -78,14 +78,15 @@ locate_binaries() {
   floor=$(find_binary floor "$build_dir/bench/floor")
 }
 
-locate_binaries
-if ((rebuild)) || [[ -z $zavoduzad || -z $generator || -z $floor ]]; then
-  echo "run_bench: building in $build_dir" >&2
+# Always build: an up-to-date tree builds in a moment, and a stale binary
+# would measure code that is no longer there.
+if ((rebuild)) || [[ ! -f $build_dir/CMakeCache.txt ]]; then
+  echo "run_bench: configuring $build_dir" >&2
   cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DZAVODUZAD_BUILD_BENCH=ON \
     -DZAVODUZAD_BUILD_TESTS=OFF >&2 || die "CMake configure failed"
-  cmake --build "$build_dir" -j2 >&2 || die "build failed"
-  locate_binaries
 fi
+cmake --build "$build_dir" -j2 >&2 || die "build failed"
+locate_binaries
 [[ -n $zavoduzad ]] || die "no Zavoduzad executable in $build_dir"
 [[ -n $generator ]] || die "no generate_mp executable in $build_dir"
 [[ -n $floor ]] || die "no floor executable in $build_dir"

@@ -75,6 +75,7 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
   upper[upperEnd++] = right;
 
   std::vector<TPoint> hull;
+  hull.reserve(lowerEnd + upperEnd);
   AppendChain(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(lowerEnd), hull);
   const std::size_t lowerSize = hull.size();  // the chain from left to right
   AppendChain(std::make_reverse_iterator(upper.begin() + static_cast<std::ptrdiff_t>(upperEnd)),
@@ -88,27 +89,23 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
 // Reorders the counter-clockwise corners so that `start` comes first. A start
 // point that is no corner lies inside the bottom edge; it is put in front of
 // that edge's right end.
-std::vector<TPoint> RotateToStart(const std::vector<TPoint>& corners, const TPoint& start) {
-  const std::size_t n = corners.size();
-  std::vector<TPoint> hull;
-  hull.reserve(n + 1);
+void RotateToStart(std::vector<TPoint>& corners, const TPoint& start) {
   auto corner = std::find(corners.begin(), corners.end(), start);
-  std::size_t first = 0;
   if (corner != corners.end()) {
-    first = static_cast<std::size_t>(corner - corners.begin());
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      const TPoint& a = corners[i];
-      const TPoint& b = corners[(i + 1) % n];
-      if (a.Y == start.Y && b.Y == start.Y && a.X < start.X && start.X < b.X) {
-        first = (i + 1) % n;
-        break;
-      }
-    }
-    hull.push_back(start);
+    std::rotate(corners.begin(), corner, corners.end());
+    return;
   }
-  for (std::size_t k = 0; k < n; ++k) hull.push_back(corners[(first + k) % n]);
-  return hull;
+  const std::size_t n = corners.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint& a = corners[i];
+    const TPoint& b = corners[(i + 1) % n];
+    if (a.Y == start.Y && b.Y == start.Y && a.X < start.X && start.X < b.X) {
+      corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i + 1), start);
+      std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                  corners.end());
+      return;
+    }
+  }
 }
 
 // True when every point lies on the line through the first point and the
@@ -166,7 +163,9 @@ std::vector<TPoint> TPointTools::FindConvexHull(const std::vector<TPoint>& point
 std::vector<TPoint> TPointTools::FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
                                                         const TPoint& start) {
   if (sorted.empty()) return {};
-  return RotateToStart(MonotoneChain(sorted), start);
+  std::vector<TPoint> hull = MonotoneChain(sorted);
+  RotateToStart(hull, start);
+  return hull;
 }
 
 TPoint TPointTools::FindCentroid(const std::vector<TPoint>& points) {

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace zavoduzad {
@@ -22,29 +21,9 @@ bool StartsWithHexPrefix(std::string_view text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
-// Most populations are written as whole numbers ("137"). Those of up to 15
-// digits are exact in a double, so they are converted here directly, which is
-// far cheaper than a general conversion and gives the same value. Anything
-// else (a fraction, an exponent, a longer number) is left to the caller.
-std::optional<double> ParseShortInteger(const char* begin, const char* end) {
-  const char* p = begin;
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  const char* const digits = p;
-  int64_t value = 0;
-  while (p != end && p - digits < 16 && *p >= '0' && *p <= '9') value = value * 10 + (*p++ - '0');
-  const std::ptrdiff_t count = p - digits;
-  if (count == 0 || count > 15) return std::nullopt;
-  if (p != end && (*p == '.' || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')) {
-    return std::nullopt;
-  }
-  // -0 stays negative zero, as a general conversion gives it.
-  return negative ? -static_cast<double>(value) : static_cast<double>(value);
-}
-
 }  // namespace
 
-double TNumberText::ParseDouble(std::string_view text) {
+double TNumberText::ParseGeneralDouble(std::string_view text) {
   text = SkipSpace(text);
   // fast_float takes no leading '+', which atof allows ("+-5" is no number).
   if (!text.empty() && text[0] == '+') {
@@ -53,7 +32,6 @@ double TNumberText::ParseDouble(std::string_view text) {
   }
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  if (const std::optional<double> integer = ParseShortInteger(begin, end)) return *integer;
   double value = 0.0;
   const fast_float::from_chars_result result = fast_float::from_chars(begin, end, value);
   if (result.ptr == begin) return 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,11 +15,31 @@ class TNumberText {
 
   // As atof: decimal or hexadecimal floating point, inf and nan. A value too
   // large for a double gives an infinity.
-  static double ParseDouble(std::string_view text);
+  static double ParseDouble(std::string_view text) {
+    // Most populations are whole numbers ("137"), and those of up to 15 digits
+    // are exact in a double: converting them here, inline, gives the same
+    // value far more cheaply than the general conversion.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    int64_t value = 0;
+    while (p != end && p - digits < 16 && *p >= '0' && *p <= '9') value = value * 10 + (*p++ - '0');
+    const std::ptrdiff_t count = p - digits;
+    if (count == 0 || count > 15 ||
+        (p != end && (*p == '.' || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X'))) {
+      return ParseGeneralDouble(text);
+    }
+    return negative ? -static_cast<double>(value) : static_cast<double>(value);  // keeps -0
+  }
 
   // As atol, but without undefined behaviour: a value outside the range of a
   // 64-bit integer saturates at the nearest bound.
   static int64_t ParseLong(std::string_view text);
+
+  // ParseDouble for text that is not a short whole number at its start.
+  static double ParseGeneralDouble(std::string_view text);
 
   // True when `c` is white space in the C locale.
   static bool IsSpace(char c) {
