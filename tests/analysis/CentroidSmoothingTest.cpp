@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
-
-inline void PrintTo(const TPoint& point, std::ostream* os) {
-  *os << "(" << point.X << ", " << point.Y << ")";
-}
 
 namespace {
 
 using Points = std::map<int32_t, TPoint>;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-TCentroids SeriesOf(const Points& points) {
-  TCentroids series("input");
-  for (const auto& [year, point] : points) series.SetCoords(year, point);
-  return series;
-}
 
 // Years 2001 to 2005 with X = 1, 9, 2, 8, 3; Y runs the other way.
 const Points kZigzag = {

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 
 namespace zavoduzad {
-
-inline void PrintTo(const TPoint& point, std::ostream* os) {
-  *os << "(" << point.X << ", " << point.Y << ")";
-}
 
 namespace {
 

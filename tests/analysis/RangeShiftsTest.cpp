@@ -8,26 +8,17 @@
 #include <ostream>
 #include <string>
 
+#include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
-
-inline void PrintTo(const TPoint& point, std::ostream* os) {
-  *os << "(" << point.X << ", " << point.Y << ")";
-}
 
 namespace {
 
 using Points = std::map<int32_t, TPoint>;
 
 const double kInfinity = std::numeric_limits<double>::infinity();
-
-TCentroids SeriesOf(const Points& points) {
-  TCentroids series("input");
-  for (const auto& [year, point] : points) series.SetCoords(year, point);
-  return series;
-}
 
 // The message of the failure that `operation` raises; empty if none.
 std::string FailureOf(const std::function<void()>& operation) {

@@ -11,14 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
-
-inline void PrintTo(const TPoint& point, std::ostream* os) {
-  *os << "(" << point.X << ", " << point.Y << ")";
-}
 
 namespace {
 

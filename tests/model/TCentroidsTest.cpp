@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "TestPoints.h"
 #include "model/TCentroids.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
-
-inline void PrintTo(const TPoint& point, std::ostream* os) {
-  *os << "(" << point.X << ", " << point.Y << ")";
-}
 
 namespace {
 
