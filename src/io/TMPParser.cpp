@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -32,19 +33,27 @@ bool Holds(std::string_view line, std::string_view literal) {
   return false;
 }
 
+// The token of `text` that starts at or after `position` when the text is
+// cut at the characters of `delimiters`; moves `position` past it.
+std::optional<std::string_view> NextToken(std::string_view text, std::string_view delimiters,
+                                          std::size_t& position) {
+  const std::size_t start = text.find_first_not_of(delimiters, position);
+  if (start == std::string_view::npos) {
+    position = text.size();
+    return std::nullopt;
+  }
+  const std::size_t end = std::min(text.find_first_of(delimiters, start), text.size());
+  position = end;
+  return text.substr(start, end - start);
+}
+
 // The n-th (0-based) token of `text` cut at the characters of `delimiters`.
 std::optional<std::string_view> NthToken(std::string_view text, std::string_view delimiters,
                                          std::size_t n) {
-  std::size_t start = text.find_first_not_of(delimiters);
-  while (start != std::string_view::npos) {
-    const std::size_t end = text.find_first_of(delimiters, start);
-    const std::string_view token =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (n-- == 0) return token;
-    if (end == std::string_view::npos) break;
-    start = text.find_first_not_of(delimiters, end);
-  }
-  return std::nullopt;
+  std::size_t position = 0;
+  std::optional<std::string_view> token = NextToken(text, delimiters, position);
+  while (token && n-- > 0) token = NextToken(text, delimiters, position);
+  return token;
 }
 
 // A line as it can stand in a message: cut short, control bytes shown as '?'.
@@ -64,9 +73,8 @@ double ScaleOf(std::string_view line) {
   const std::optional<std::string_view> beforeUnit = NthToken(line, "km", 0);
   if (!beforeUnit) return 0.0;
   std::string_view lastWord;
-  for (std::size_t i = 0;; ++i) {
-    const std::optional<std::string_view> word = NthToken(*beforeUnit, " ", i);
-    if (!word) break;
+  std::size_t position = 0;
+  while (const std::optional<std::string_view> word = NextToken(*beforeUnit, " ", position)) {
     lastWord = *word;
   }
   return TNumberText::ParseDouble(lastWord);
@@ -328,9 +336,8 @@ TPatch TMPParser::ParsePatchLine(std::string_view line) {
 
 void TMPParser::Tokenize(std::string_view text, std::vector<std::string>& tokens,
                          std::string_view delimiters) {
-  for (std::size_t i = 0;; ++i) {
-    const std::optional<std::string_view> token = NthToken(text, delimiters, i);
-    if (!token) return;
+  std::size_t position = 0;
+  while (const std::optional<std::string_view> token = NextToken(text, delimiters, position)) {
     tokens.emplace_back(*token);
   }
 }
