@@ -249,12 +249,51 @@ bench_growth() {
   rows+=("| growth | circle 10,000 vs 5,000 patches, 100 years, 0.95 | $(ms "$l_med") vs $(ms "$s_med") | | ${r}x | <= ${target}x | $result |")
 }
 
+# bench_range TARGET PATCHES YEARS LAYOUT SHARE: the base table of Zavoduzad-range
+# ("Zavoduzad-range FILE 2000") against floor, runs alternated as in bench_case.
+bench_range() {
+  local target=$1 file range size_mb
+  file=$(generate "$2" "$3" "$4" "$5")
+  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  local description="Zavoduzad-range base table, wide, $size_mb"
+  echo "run_bench: timing range ($runs runs)" >&2
+  if [[ -z $range ]] || ! "$range" "$file" 2000 >/dev/null 2>>"$err_log"; then
+    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
+    tail -n 20 "$err_log" >&2
+    rows+=("| range | $description | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  local z_times=() f_times=() r
+  for ((r = 0; r < runs; r++)); do
+    if ((r % 2 == 0)); then
+      timed_run "$range" "$file" 2000 || failed=1
+      z_times+=("$elapsed")
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+    else
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+      timed_run "$range" "$file" 2000 || failed=1
+      z_times+=("$elapsed")
+    fi
+  done
+  local z_med f_med result=PASS
+  z_med=$(median "${z_times[@]}")
+  f_med=$(median "${f_times[@]}")
+  r=$(ratio "$z_med" "$f_med")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| range | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
+}
+
 # ---------------------------------------------------------------------------- run
 
 bench_case wide "20,000 patches x 200 years, uniform, 0.5" 2.0 20000 200 uniform 0.5
 bench_case long "200 patches x 20,000 years, uniform, 0.5" 2.0 200 20000 uniform 0.5
 bench_case grid "10,000 patches x 200 years, grid, 0.3" 2.0 10000 200 grid 0.3
 bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 0.95
+bench_range 3.0 20000 200 uniform 0.5
 bench_memory 20000 200 uniform 0.5
 bench_growth 2.3
 

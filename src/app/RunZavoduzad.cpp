@@ -2,15 +2,14 @@
 
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string_view>
 
 #include "analysis/TCentroidTools.h"
+#include "app/TArguments.h"
 #include "app/TMcpAreaSink.h"
 #include "io/TMPParser.h"
-#include "io/TNumberText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -31,25 +30,14 @@ struct TSettings {
   int32_t WindowSize = 0;
 };
 
-// A numeric argument as atol reads it (leading digits, text after them
-// ignored, no digits give 0), refused when it leaves the 32-bit range.
-int32_t ParseInt32Argument(const char* setting, const std::string& text) {
-  const int64_t value = TNumberText::ParseLong(text);
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-    throw TZavoduzadError(std::string(setting) +
-                          " is outside the range of a 32-bit integer: " + text);
-  }
-  return static_cast<int32_t>(value);
-}
-
 // The settings, or nothing when the usage line is due.
 std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments) {
   TSettings settings;
   settings.MPFile = arguments[0];
-  settings.StartYear = ParseInt32Argument("Start_Year", arguments[1]);
+  settings.StartYear = TArguments::ParseInt32Argument("Start_Year", arguments[1]);
   settings.Delimiter = arguments[2];
   if (arguments.size() > 3) {
-    settings.BurnIn = ParseInt32Argument("burn-in", arguments[3]);
+    settings.BurnIn = TArguments::ParseInt32Argument("burn-in", arguments[3]);
     if (settings.BurnIn < 0) {
       throw TZavoduzadError("burn-in must not be negative: " + arguments[3]);
     }
@@ -64,7 +52,7 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
       throw TZavoduzadError("Unknown moving average");
     }
     if (arguments.size() == 5) return std::nullopt;  // a method needs its window_size
-    settings.WindowSize = ParseInt32Argument("window_size", arguments[5]);
+    settings.WindowSize = TArguments::ParseInt32Argument("window_size", arguments[5]);
     if (settings.Smoothing == TSmoothing::kMovingAverage && settings.WindowSize < 1) {
       throw TZavoduzadError("window_size must be at least 1 for sma: " + arguments[5]);
     }

@@ -4,56 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/RunBinary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zavoduzad_test::ReadFile;
+using zavoduzad_test::RunResult;
+using zavoduzad_test::ShellQuote;
 
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string ShellQuote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-class ZavoduzadCliTest : public testing::Test {
+class ZavoduzadCliTest : public zavoduzad_test::BinaryTest {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("zavoduzad-cli-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   RunResult Zavoduzad(const std::vector<std::string>& arguments) {
-    std::string command = ShellQuote(ZAVODUZAD_BINARY);
-    for (const std::string& argument : arguments) command.append(" ").append(ShellQuote(argument));
-    const fs::path out = dir_ / "stdout";
-    const fs::path err = dir_ / "stderr";
-    command.append(" >").append(ShellQuote(out)).append(" 2>").append(ShellQuote(err));
-    command.append(" </dev/null");
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    return Run(ZAVODUZAD_BINARY, arguments);
   }
 
   std::string WriteFile(const std::string& name, const std::string& text) {
@@ -61,8 +30,6 @@ class ZavoduzadCliTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
   }
-
-  fs::path dir_;
 };
 
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";

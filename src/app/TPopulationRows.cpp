@@ -1,0 +1,64 @@
+#include "app/TPopulationRows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zavoduzad {
+
+namespace {
+
+bool IsSmallWhole(double value) {
+  // The sign test keeps -0 out: it would come back as +0.
+  return value >= 0 && value <= std::numeric_limits<uint16_t>::max() && !std::signbit(value) &&
+         static_cast<double>(static_cast<uint16_t>(value)) == value;
+}
+
+bool IsFloat(double value) {
+  // A double beyond the range of float has no float to convert to; NaN, never
+  // equal to itself, goes to the doubles with its bits untouched.
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) return std::isinf(value);
+  return static_cast<double>(static_cast<float>(value)) == value;
+}
+
+template <typename Value>
+void Copy(const std::vector<Value>& values, std::size_t length, double* out) {
+  for (std::size_t i = 0; i < length; ++i) out[i] = values[i];
+}
+
+}  // namespace
+
+void TPopulationRows::Store(std::size_t slot, const std::vector<double>& values) {
+  TRow& row = rows_[slot];
+  row = TRow();  // a later block for the slot: the earlier row goes
+  // Each assign converts the doubles to the form found to hold them exactly.
+  if (std::all_of(values.begin(), values.end(), IsSmallWhole)) {
+    row.Form = TForm::kSmallWhole;
+    row.SmallWholes.assign(values.begin(), values.end());
+  } else if (std::all_of(values.begin(), values.end(), IsFloat)) {
+    row.Form = TForm::kFloat;
+    row.Floats.assign(values.begin(), values.end());
+  } else {
+    row.Form = TForm::kDouble;
+    row.Doubles = values;
+  }
+}
+
+void TPopulationRows::Load(std::size_t slot, double* out) const {
+  const TRow& row = rows_[slot];
+  switch (row.Form) {
+    case TForm::kSmallWhole:
+      Copy(row.SmallWholes, length_, out);
+      break;
+    case TForm::kFloat:
+      Copy(row.Floats, length_, out);
+      break;
+    case TForm::kDouble:
+      Copy(row.Doubles, length_, out);
+      break;
+    case TForm::kNone:
+      break;
+  }
+}
+
+}  // namespace zavoduzad

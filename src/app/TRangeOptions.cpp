@@ -1,0 +1,197 @@
+#include "app/TRangeOptions.h"
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "app/TArguments.h"
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad {
+
+const char* const TRangeOptions::kUsage =
+    "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year";
+
+const char* const TRangeOptions::kOptionList =
+    "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
+    "centroid of the occupied patches and population-weighted centroid.\n"
+    "  --delimiter STR        text between the columns (default \",\")\n"
+    "  --clean K              analyse only the patches occupied in K successive years\n"
+    "  --edge SHARE,AXIS,END  add the weighted centroid of the share SHARE (above 0, at most 1)\n"
+    "                         of the population at the END (low or high) of AXIS (X or Y);\n"
+    "                         repeatable\n"
+    "  --smooth median:W | sma:W | exp:ALPHA\n"
+    "                         smooth the centroid columns (running median or mean of W years,\n"
+    "                         or exponential smoothing with weight ALPHA)\n"
+    "  --shifts               add the yearly shift of the weighted centroid and its drift since\n"
+    "                         the first year\n"
+    "  --help                 print this text\n";
+
+namespace {
+
+// The whole of `text` as a number, or nothing: no blanks, no sign "+", no
+// trailing characters, nothing out of the range of a double.
+std::optional<double> ParseWholeDouble(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int32_t> ParseWholeInt32(std::string_view text) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string ShortestText(double value) {
+  char digits[32];
+  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
+TRangeSettings::TEdge ParseEdge(const std::string& value) {
+  const std::size_t firstComma = value.find(',');
+  const std::size_t secondComma =
+      firstComma == std::string::npos ? std::string::npos : value.find(',', firstComma + 1);
+  if (secondComma == std::string::npos || value.find(',', secondComma + 1) != std::string::npos) {
+    throw TZavoduzadError("--edge needs SHARE,AXIS,END (for example 0.1,Y,high): " + value);
+  }
+  const std::string_view text(value);
+  const std::string_view share = text.substr(0, firstComma);
+  const std::string_view axis = text.substr(firstComma + 1, secondComma - firstComma - 1);
+  const std::string_view end = text.substr(secondComma + 1);
+
+  TRangeSettings::TEdge edge;
+  const std::optional<double> number = ParseWholeDouble(share);
+  if (!number) throw TZavoduzadError("--edge SHARE is not a number: " + value);
+  if (!(*number > 0 && *number <= 1)) {
+    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " + value);
+  }
+  edge.Share = *number;
+  edge.ShareText = ShortestText(*number);
+  if (axis != "X" && axis != "Y") throw TZavoduzadError("--edge AXIS must be X or Y: " + value);
+  edge.Axis = axis[0];
+  if (end != "low" && end != "high") {
+    throw TZavoduzadError("--edge END must be low or high: " + value);
+  }
+  edge.FromLow = end == "low";
+  return edge;
+}
+
+void AddEdge(const std::string& value, TRangeSettings& settings) {
+  const TRangeSettings::TEdge edge = ParseEdge(value);
+  for (const TRangeSettings::TEdge& earlier : settings.Edges) {
+    if (earlier.Share == edge.Share && earlier.Axis == edge.Axis &&
+        earlier.FromLow == edge.FromLow) {
+      throw TZavoduzadError("--edge " + value + " is given twice");
+    }
+  }
+  settings.Edges.push_back(edge);
+}
+
+void SetSmoothing(const std::string& value, TRangeSettings& settings) {
+  const std::size_t colon = value.find(':');
+  const std::string method = value.substr(0, colon);
+  const std::string_view parameter =
+      colon == std::string::npos ? std::string_view() : std::string_view(value).substr(colon + 1);
+  if (colon == std::string::npos || (method != "median" && method != "sma" && method != "exp")) {
+    throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " + value);
+  }
+  if (method == "exp") {
+    const std::optional<double> alpha = ParseWholeDouble(parameter);
+    if (!alpha) throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + value);
+    settings.Smoothing = TRangeSettings::TSmoothingMethod::kExponential;
+    settings.Alpha = *alpha;
+    return;
+  }
+  const std::optional<int32_t> window = ParseWholeInt32(parameter);
+  if (!window || *window < 1) {
+    throw TZavoduzadError("--smooth " + method +
+                          ": W must be a whole number from 1 to 2147483647: " + value);
+  }
+  settings.Smoothing = method == "median" ? TRangeSettings::TSmoothingMethod::kMedian
+                                          : TRangeSettings::TSmoothingMethod::kMovingAverage;
+  settings.Window = *window;
+}
+
+void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
+  const std::optional<int32_t> runLength = ParseWholeInt32(value);
+  if (!runLength || *runLength < 0) {
+    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " + value);
+  }
+  settings.CleanRunLength = *runLength;
+}
+
+bool IsValueOption(const std::string& name) {
+  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth";
+}
+
+// Applies one of the options that IsValueOption accepts.
+void ApplyValueOption(const std::string& name, const std::string& value, TRangeSettings& settings) {
+  if (name == "--delimiter") {
+    if (value.empty()) throw TZavoduzadError("--delimiter must not be empty");
+    settings.Delimiter = value;
+  } else if (name == "--clean") {
+    SetCleanRunLength(value, settings);
+  } else if (name == "--edge") {
+    AddEdge(value, settings);
+  } else {
+    SetSmoothing(value, settings);
+  }
+}
+
+}  // namespace
+
+TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
+  TRangeSettings settings;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    // A single "-" or a negative Start_Year such as "-5" is an operand.
+    if (optionsEnded || argument.rfind("--", 0) != 0) {
+      operands.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (name == "--help" || name == "--shifts") {
+      if (equals != std::string::npos) {
+        throw TZavoduzadError("Option " + name + " takes no value: " + argument);
+      }
+      if (name == "--help") {
+        settings.Help = true;
+        return settings;
+      }
+      settings.Shifts = true;
+      continue;
+    }
+    if (!IsValueOption(name)) throw TZavoduzadError("Unknown option: " + name);
+    std::string value;
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];  // taken as the value even when it starts with "--"
+    } else {
+      throw TZavoduzadError("Option " + name + " needs a value");
+    }
+    ApplyValueOption(name, value, settings);
+  }
+  if (operands.empty()) throw TZavoduzadError("MPFile and Start_Year are missing");
+  if (operands.size() == 1) throw TZavoduzadError("Start_Year is missing");
+  if (operands.size() > 2) throw TZavoduzadError("Unexpected argument: " + operands[2]);
+  settings.MPFile = operands[0];
+  settings.StartYear = TArguments::ParseInt32Argument("Start_Year", operands[1]);
+  return settings;
+}
+
+}  // namespace zavoduzad

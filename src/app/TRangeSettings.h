@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zavoduzad {
+
+// What the Zavoduzad-range command line asks for.
+struct TRangeSettings {
+  // One --edge: the centroid of the share of each year's population at one
+  // end of an axis.
+  struct TEdge {
+    double Share = 0;
+    char Axis = 'X';        // 'X' or 'Y'
+    bool FromLow = true;    // walk from the smallest coordinate ("low")
+    std::string ShareText;  // the share in its shortest form, for the column names
+  };
+
+  enum class TSmoothingMethod { kNone, kMedian, kMovingAverage, kExponential };
+
+  std::string MPFile;
+  int32_t StartYear = 0;
+  std::string Delimiter = ",";
+  std::optional<int32_t> CleanRunLength;
+  std::vector<TEdge> Edges;
+  TSmoothingMethod Smoothing = TSmoothingMethod::kNone;
+  int32_t Window = 0;  // median and sma
+  double Alpha = 0;    // exp
+  bool Shifts = false;
+  bool Help = false;  // --help: nothing else is read
+};
+
+}  // namespace zavoduzad

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/TCentroids.h"
+
+namespace zavoduzad {
+
+// A table with one row per year, written as delimited text for R's read.csv
+// or pandas: a header row, then the rows in year order. Every number is
+// written in the shortest form that reads back to the same double; a value
+// that does not exist (NaN) is an empty cell; infinities are "inf" and "-inf".
+class TRangeTable {
+ public:
+  // The table's first column, "year".
+  explicit TRangeTable(const std::vector<int32_t>& years);
+
+  // A column of whole numbers, one per year.
+  void AddWholeColumn(const std::string& name, const std::vector<int64_t>& values);
+
+  // A column of numbers, one per year.
+  void AddColumn(const std::string& name, const std::vector<double>& values);
+
+  // Two columns, name_x and name_y, from the points of `series`; years that
+  // the series lacks get empty cells.
+  void AddPointColumns(const std::string& name, const TCentroids& series);
+
+  std::string Format(const std::string& delimiter) const;
+
+ private:
+  struct TColumn {
+    std::string Name;
+    std::vector<double> Values;
+    bool Whole = false;
+  };
+
+  // Appends `column`; fails unless it has one value per year.
+  void Add(TColumn column);
+
+  std::vector<int32_t> years_;
+  std::vector<TColumn> columns_;
+};
+
+}  // namespace zavoduzad

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/TRangeOptions.h"
+
+namespace zavoduzad {
+namespace {
+
+using TMethod = TRangeSettings::TSmoothingMethod;
+
+TEST(TRangeOptionsTest, OperandsAloneGiveTheDefaults) {
+  const TRangeSettings settings = TRangeOptions::Parse({"run.mp", "2000"});
+  EXPECT_EQ(settings.MPFile, "run.mp");
+  EXPECT_EQ(settings.StartYear, 2000);
+  EXPECT_EQ(settings.Delimiter, ",");
+  EXPECT_FALSE(settings.CleanRunLength.has_value());
+  EXPECT_TRUE(settings.Edges.empty());
+  EXPECT_EQ(settings.Smoothing, TMethod::kNone);
+  EXPECT_FALSE(settings.Shifts);
+  EXPECT_FALSE(settings.Help);
+}
+
+// Options stand anywhere, in either form; for the options that hold one
+// value the last one given wins.
+TEST(TRangeOptionsTest, OptionsInEitherFormAnywhereLastOneWins) {
+  const TRangeSettings settings = TRangeOptions::Parse(
+      {"--delimiter", ";", "run.mp", "--clean=3", "--smooth", "median:4", "--shifts", "1990",
+       "--delimiter=\t", "--clean", "0", "--smooth=exp:1.5", "--shifts"});
+  EXPECT_EQ(settings.MPFile, "run.mp");
+  EXPECT_EQ(settings.StartYear, 1990);
+  EXPECT_EQ(settings.Delimiter, "\t");
+  EXPECT_EQ(settings.CleanRunLength, 0);
+  EXPECT_EQ(settings.Smoothing, TMethod::kExponential);
+  EXPECT_EQ(settings.Alpha, 1.5);
+  EXPECT_TRUE(settings.Shifts);
+}
+
+TEST(TRangeOptionsTest, SmoothingMethodsTakeTheirParameter) {
+  struct Case {
+    const char* value;
+    TMethod method;
+    int32_t window;
+    double alpha;
+  } cases[] = {
+      {"median:1", TMethod::kMedian, 1, 0},
+      {"sma:2147483647", TMethod::kMovingAverage, 2147483647, 0},
+      {"exp:0.25", TMethod::kExponential, 0, 0.25},
+      {"exp:-2", TMethod::kExponential, 0, -2},  // any number, as the library takes it
+      {"exp:inf", TMethod::kExponential, 0, std::numeric_limits<double>::infinity()},
+  };
+  for (const Case& c : cases) {
+    const TRangeSettings settings = TRangeOptions::Parse({"--smooth", c.value, "run.mp", "1"});
+    EXPECT_EQ(settings.Smoothing, c.method) << c.value;
+    EXPECT_EQ(settings.Window, c.window) << c.value;
+    EXPECT_EQ(settings.Alpha, c.alpha) << c.value;
+  }
+}
+
+// The share is named in its shortest form, whatever form it was typed in.
+TEST(TRangeOptionsTest, EdgesKeepTheirOrderAndNameTheShareShortest) {
+  const TRangeSettings settings = TRangeOptions::Parse(
+      {"--edge", "0.10,Y,high", "run.mp", "--edge=1,X,low", "2000", "--edge", "1e-1,X,high"});
+  ASSERT_EQ(settings.Edges.size(), 3u);
+  EXPECT_EQ(settings.Edges[0].Share, 0.1);
+  EXPECT_EQ(settings.Edges[0].ShareText, "0.1");
+  EXPECT_EQ(settings.Edges[0].Axis, 'Y');
+  EXPECT_FALSE(settings.Edges[0].FromLow);
+  EXPECT_EQ(settings.Edges[1].ShareText, "1");
+  EXPECT_EQ(settings.Edges[1].Axis, 'X');
+  EXPECT_TRUE(settings.Edges[1].FromLow);
+  EXPECT_EQ(settings.Edges[2].ShareText, "0.1");
+  EXPECT_FALSE(settings.Edges[2].FromLow);
+}
+
+// "--" ends the options; a value is the next argument whatever it looks
+// like; a negative Start_Year is an operand; Start_Year is read as atol
+// reads it, as Zavoduzad reads it.
+TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
+  TRangeSettings settings = TRangeOptions::Parse({"--", "--odd.mp", "-5"});
+  EXPECT_EQ(settings.MPFile, "--odd.mp");
+  EXPECT_EQ(settings.StartYear, -5);
+  settings = TRangeOptions::Parse({"--delimiter", "--shifts", "-", "2000x"});
+  EXPECT_EQ(settings.Delimiter, "--shifts");
+  EXPECT_FALSE(settings.Shifts);
+  EXPECT_EQ(settings.MPFile, "-");
+  EXPECT_EQ(settings.StartYear, 2000);
+}
+
+// --help ends the reading: what follows it is not looked at.
+TEST(TRangeOptionsTest, HelpStopsTheReading) {
+  EXPECT_TRUE(TRangeOptions::Parse({"--help"}).Help);
+  EXPECT_TRUE(TRangeOptions::Parse({"--shifts", "--help", "--no-such-option"}).Help);
+}
+
+}  // namespace
+}  // namespace zavoduzad
