@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@ namespace zavoduzad {
 // Reads an MP file for its yearly MCP areas alone. Instead of every
 // population of every patch it keeps each patch's position and one bit per
 // patch and year, which is all the areas need: the memory of a large file
-// drops from 16 bytes per value to an eighth of a byte.
+// drops from 16 bytes per value to an eighth of a byte. The bits are kept
+// patch by patch as the blocks arrive and turned year by year for the areas.
 class TMcpAreaSink : public TMPSink {
  public:
   // The number of distinct patches read.
@@ -31,10 +31,11 @@ class TMcpAreaSink : public TMPSink {
                       const std::vector<double>& populations) override;
 
  private:
-  std::vector<std::string> names_;  // by slot
-  std::vector<TPoint> positions_;   // by slot
-  std::optional<TOccupancyGrid> grid_;
+  std::vector<std::string> names_;                     // by slot
+  std::vector<TPoint> positions_;                      // by slot
+  std::vector<std::vector<uint64_t>> occupiedBySlot_;  // by slot: one bit per time step
   int32_t firstYear_ = 0;
+  std::size_t timeSteps_ = 0;
   bool anyPopulation_ = false;
 };
 

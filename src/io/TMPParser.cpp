@@ -56,7 +56,8 @@ std::optional<std::string_view> NthToken(std::string_view text, std::string_view
   return token;
 }
 
-// A line as it can stand in a message: cut short, control bytes shown as '?'.
+// A line or a patch name as it can stand in a message: cut short, control
+// bytes shown as '?'.
 std::string Quote(std::string_view line) {
   constexpr std::size_t kMaxShown = 60;
   std::string shown = "\"";
@@ -175,8 +176,8 @@ void TPopulationReader::ReadBlock(std::size_t slot) {
   values_.clear();
   while (static_cast<int64_t>(values_.size()) < timeSteps_) {
     if (reader_.ReadLine(line_) == TLineReader::TRead::kEnd) {
-      throw TZavoduzadError("The MP file ends inside the population block of patch \"" +
-                            *index_.NameOfSlot[slot] + "\" after " +
+      throw TZavoduzadError("The MP file ends inside the population block of patch " +
+                            Quote(*index_.NameOfSlot[slot]) + " after " +
                             std::to_string(values_.size()) + " of " + std::to_string(timeSteps_) +
                             " values");
     }
@@ -188,9 +189,9 @@ void TPopulationReader::ReadBlock(std::size_t slot) {
     const char c = line_[first];
     const bool startsWithNumber = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
     if (!startsWithNumber && Holds(line_, "Pop.")) {
-      throw TZavoduzadError(Here("the population block of patch \"" + *index_.NameOfSlot[slot] +
-                                 "\" ends after " + std::to_string(values_.size()) + " of " +
-                                 std::to_string(timeSteps_) + " values"));
+      throw TZavoduzadError(
+          Here("the population block of patch " + Quote(*index_.NameOfSlot[slot]) + " ends after " +
+               std::to_string(values_.size()) + " of " + std::to_string(timeSteps_) + " values"));
     }
     values_.push_back(TNumberText::ParseDouble(line_.substr(first)));
   }
@@ -215,14 +216,14 @@ class TPatchSetBuilder : public TMPSink {
     }
   }
 
-  void BeginPopulations(int32_t, int64_t timeSteps) override {
-    // Every block has timeSteps values: room for them all, allocated once.
-    for (TPatch* patch : bySlot_) patch->ReserveYears(static_cast<std::size_t>(timeSteps));
-  }
+  void BeginPopulations(int32_t, int64_t) override {}
 
   void SetPopulations(std::size_t slot, int32_t firstYear,
                       const std::vector<double>& populations) override {
     TPatch& patch = *bySlot_[slot];
+    // Room for the block, taken when the block has arrived: memory follows
+    // the values that the file holds, not the sizes it announces.
+    patch.ReserveYears(populations.size());
     for (std::size_t i = 0; i < populations.size(); ++i) {
       patch.SetYear(static_cast<int32_t>(firstYear + static_cast<int64_t>(i)), populations[i]);
     }

@@ -167,4 +167,30 @@ TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
   EXPECT_EQ(ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
 }
 
+// A small file can announce far more patches and time steps than it holds.
+// Memory must follow the values that are there: cut short after two values,
+// this file fails with the reader's message well within 300 MB, where setting
+// aside a bit for every announced patch and year would take 450 MB.
+TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  constexpr int kAnnounced = 60000;
+  std::string text = "Announces much, holds little\n";
+  for (int i = 1; i <= kAnnounced; ++i)
+    text.append("P").append(std::to_string(i)).append(",1,1.KCH\n");
+  text += "Migration\nPop. ALL\n";
+  for (int i = 0; i < kAnnounced; ++i) text += "1\n";
+  text += "Pop. 1\n5\n5\n";
+  const std::string path = WriteFile("announces.mp", text);
+  const std::string command = "ulimit -v 300000; exec " + ShellQuote(ZAVODUZAD_BINARY) + " " +
+                              ShellQuote(path) + " 2000 , >/dev/null 2>" +
+                              ShellQuote(dir_ / "stderr");
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(ReadFile(dir_ / "stderr"),
+            "The MP file ends inside the population block of patch \"P1\" after 2 of 60000 "
+            "values\n");
+}
+
 }  // namespace
