@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/TCentroidTools.h"
 #include "app/TBaseTable.h"
 #include "app/TBaseTableSink.h"
 #include "io/TMPParser.h"
@@ -100,6 +101,18 @@ TEST(TBaseTableSinkTest, GivesTheLibrarysTableBitForBit) {
     ExpectSameBits(fast.McpArea, library.McpArea, "area");
     ExpectSameBits(fast.Centroids, library.Centroids, "centroid");
     ExpectSameBits(fast.WeightedCentroids, library.WeightedCentroids, "weighted");
+
+    // The patch set's table sums in one walk; each year is what the one-year
+    // analyses give.
+    std::istringstream stream(text);
+    const TPatches patches = TMPParser::LoadMP(stream, startYear);
+    for (std::size_t i = 0; i < library.Years.size(); ++i) {
+      const int32_t year = library.Years[i];
+      EXPECT_TRUE(
+          SameBits(library.TotalPopulation[i], TCentroidTools::SumPopulations(patches, year)));
+      EXPECT_EQ(library.OccupiedPatches[i],
+                static_cast<int64_t>(TCentroidTools::GetNonzeroPoints(patches, year).size()));
+    }
   }
 }
 
