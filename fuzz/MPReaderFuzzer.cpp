@@ -1,0 +1,156 @@
+// Arbitrary bytes through the MP file reader. The reader of a stream may
+// refuse them with a TZavoduzadError and with nothing else; what it accepts
+// keeps the reader's promises. The same bytes cut into lines from memory and
+// from a source that hands them out a few at a time give the same lines.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "io/TLineReader.h"
+#include "io/TMPParser.h"
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad::fuzz {
+namespace {
+
+struct TExpectedLine {
+  TLineReader::TRead Read;
+  std::string_view Text;
+};
+
+// The lines as a plain split gives them: a line feed ends a line, and a
+// carriage return just before it belongs to the line end; text after the
+// last line feed is a last line.
+std::vector<TExpectedLine> SplitLines(std::string_view text) {
+  std::vector<TExpectedLine> lines;
+  auto withoutReturn = [](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  };
+  std::size_t begin = 0;
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
+       feed = text.find('\n', begin)) {
+    lines.push_back({TLineReader::TRead::kLine, withoutReturn(text.substr(begin, feed - begin))});
+    begin = feed + 1;
+  }
+  if (begin < text.size()) {
+    lines.push_back({TLineReader::TRead::kLastLine, withoutReturn(text.substr(begin))});
+  }
+  return lines;
+}
+
+void CheckLines(TLineReader& reader, const std::vector<TExpectedLine>& expected) {
+  std::string_view line;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    Check(reader.ReadLine(line) == expected[i].Read, "line reader: kind of read");
+    Check(line == expected[i].Text, "line reader: text of a line");
+    Check(reader.LineNumber() == static_cast<int64_t>(i + 1), "line reader: line number");
+  }
+  for (int again = 0; again < 2; ++again) {
+    Check(reader.ReadLine(line) == TLineReader::TRead::kEnd && line.empty(),
+          "line reader: the end stays the end");
+  }
+}
+
+// The text read from memory, and from a source that hands out at most `step`
+// bytes a call into a buffer that starts `chunk` bytes long.
+void CheckLineReaders(std::string_view text, std::size_t chunk, std::size_t step) {
+  const std::vector<TExpectedLine> expected = SplitLines(text);
+  TLineReader inMemory(text);
+  CheckLines(inMemory, expected);
+
+  std::size_t offset = 0;
+  TLineReader fromSource(
+      [&](char* buffer, std::size_t size) {
+        const std::size_t count = std::min({size, step, text.size() - offset});
+        if (count > 0) std::memcpy(buffer, text.data() + offset, count);
+        offset += count;
+        return count;
+      },
+      chunk);
+  CheckLines(fromSource, expected);
+}
+
+// Tokens hold no delimiter, are never empty, and are the text less its
+// delimiters.
+void CheckTokenize(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string> tokens;
+  TMPParser::Tokenize(text, tokens, delimiters);
+  std::string joined;
+  for (const std::string& token : tokens) {
+    Check(!token.empty(), "Tokenize: an empty token");
+    Check(token.find_first_of(delimiters) == std::string::npos, "Tokenize: a delimiter in a token");
+    joined += token;
+  }
+  std::string kept;
+  for (char c : text) {
+    if (delimiters.find(c) == std::string_view::npos) kept += c;
+  }
+  Check(joined == kept, "Tokenize: tokens are not the text without its delimiters");
+}
+
+// A message fit for standard error: one line of printable text.
+void CheckMessage(std::string_view message) {
+  Check(!message.empty(), "an empty failure message");
+  for (char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    Check(byte >= 0x20 && byte != 0x7f, "a control byte in a failure message");
+  }
+}
+
+// Every patch has finite coordinates, and every patch with populations holds
+// the same run of years from the start year on.
+void CheckPatchSet(const TPatches& patches, int32_t startYear) {
+  const std::vector<int32_t>* years = nullptr;
+  std::vector<std::vector<int32_t>> yearLists;
+  yearLists.reserve(patches.Size());
+  for (const auto& [name, patch] : patches.Patches()) {
+    Check(name == patch.Name(), "a patch stored under another name");
+    Check(std::isfinite(patch.Coordinates().X) && std::isfinite(patch.Coordinates().Y),
+          "a patch with a coordinate that is not finite");
+    if (patch.Populations().empty()) continue;
+    yearLists.push_back(patch.GetYearList());
+    if (years == nullptr) {
+      years = &yearLists.back();
+      for (std::size_t i = 0; i < years->size(); ++i) {
+        Check((*years)[i] == static_cast<int64_t>(startYear) + static_cast<int64_t>(i),
+              "years that do not run from the start year on");
+      }
+    } else {
+      Check(yearLists.back() == *years, "patches with different years");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zavoduzad::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace zavoduzad;
+  using namespace zavoduzad::fuzz;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const unsigned long long hash = HashOf(data, size);
+
+  CheckLineReaders(text, 1 + hash % 17, 1 + (hash >> 8) % 23);
+
+  const std::string_view kDelimiters[] = {",", ". ", " ", "km", ""};
+  CheckTokenize(text, kDelimiters[(hash >> 16) % 5]);
+
+  const int32_t kStartYears[] = {2000, -7, std::numeric_limits<int32_t>::max() - 2,
+                                 std::numeric_limits<int32_t>::min()};
+  const int32_t startYear = kStartYears[(hash >> 24) % 4];
+  std::istringstream stream{std::string(text)};
+  try {
+    CheckPatchSet(TMPParser::LoadMP(stream, startYear), startYear);
+  } catch (const TZavoduzadError& error) {
+    CheckMessage(error.what());
+  }
+  return 0;
+}

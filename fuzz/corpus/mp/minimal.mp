@@ -1,0 +1,6 @@
+A,0,0.KCH
+Migration
+Pop. ALL
+1
+Pop. 1
+5

@@ -1,0 +1,5 @@
+header
+Pop. ALL
+1
+2
+Pop. 1
