@@ -19,36 +19,36 @@ namespace {
 
 constexpr int32_t kYear = 2000;
 
-struct PatchSpec {
+struct PatchRow {
   std::string name;
   double x;
   double y;
   std::optional<double> population;  // in kYear; none: the patch lacks it
 };
 
-TPatches MakePatches(const std::vector<PatchSpec>& specs) {
+TPatches MakePatches(const std::vector<PatchRow>& rows) {
   TPatches patches;
-  for (const PatchSpec& spec : specs) {
-    TPatch patch(spec.name, "", spec.x, spec.y);
+  for (const PatchRow& row : rows) {
+    TPatch patch(row.name, "", row.x, row.y);
     patch.SetYear(kYear - 1, 1000);  // every patch holds other years too
-    if (spec.population) patch.SetYear(kYear, *spec.population);
+    if (row.population) patch.SetYear(kYear, *row.population);
     patches.AddPatch(std::move(patch));
   }
   return patches;
 }
 
-const std::vector<PatchSpec> kTriangle = {{"a", 0, 0, 1}, {"b", 2, 0, 1}, {"c", 0, 2, 2}};
+const std::vector<PatchRow> kTriangle = {{"a", 0, 0, 1}, {"b", 2, 0, 1}, {"c", 0, 2, 2}};
 
-std::vector<PatchSpec> TriangleWith(PatchSpec extra) {
-  std::vector<PatchSpec> specs = kTriangle;
-  specs.push_back(extra);
-  return specs;
+std::vector<PatchRow> TriangleWith(PatchRow extra) {
+  std::vector<PatchRow> rows = kTriangle;
+  rows.push_back(extra);
+  return rows;
 }
 
 TEST(PopulationCentroidsTest, OneYearCentroidsAndTotal) {
   struct Case {
     const char* what;
-    std::vector<PatchSpec> patches;
+    std::vector<PatchRow> patches;
     TPoint means;
     TPoint weightedMeans;
     double sum;
