@@ -29,9 +29,10 @@ class TPlaneFrame {
   // turn, negative for a right turn, exactly 0 only for points on one line.
   // Exact for every set of doubles in the frame: a cheap estimate decides
   // nearly every case, and only where rounding could flip its sign are the
-  // products summed without rounding. The value beyond its sign is an
-  // estimate of twice the triangle's area, in the frame's scale. `kScaled`
-  // must be IsScaled(): it keeps the unscaled case free of the scaling.
+  // products summed without rounding. Only the sign has a meaning.
+  // Orientation<false> ignores the scale and serves frames that are not
+  // scaled (!IsScaled()), keeping their hot loops free of it;
+  // Orientation<true> serves every frame.
   template <bool kScaled>
   double Orientation(const TPoint& o, const TPoint& a, const TPoint& b) const {
     const double ax = Difference<kScaled>(a.X, o.X, scaleX_);
