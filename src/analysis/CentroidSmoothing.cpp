@@ -1,33 +1,46 @@
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/TCentroidTools.h"
+#include "analysis/TSlidingWindows.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
 namespace {
 
-// The points of a series by position, beside their years.
-struct TPositions {
+// A series by position: its years beside their X and Y values, so that each
+// coordinate is smoothed as a series of doubles, as the areas are.
+struct TCoordinateSeries {
   std::vector<int32_t> Years;
-  std::vector<TPoint> Points;
+  std::vector<double> Xs;
+  std::vector<double> Ys;
 };
 
-TPositions ToPositions(const TCentroids& series) {
-  TPositions positions;
-  positions.Years.reserve(series.Size());
-  positions.Points.reserve(series.Size());
+TCoordinateSeries SplitCoordinates(const TCentroids& series) {
+  TCoordinateSeries split;
+  split.Years.reserve(series.Size());
+  split.Xs.reserve(series.Size());
+  split.Ys.reserve(series.Size());
   for (const auto& [year, point] : series.Points()) {
-    positions.Years.push_back(year);
-    positions.Points.push_back(point);
+    split.Years.push_back(year);
+    split.Xs.push_back(point.X);
+    split.Ys.push_back(point.Y);
   }
-  return positions;
+  return split;
+}
+
+// The points (xs[i], ys[i]), each stored under the year at position
+// i + firstPosition.
+TCentroids JoinCoordinates(const std::vector<int32_t>& years, std::size_t firstPosition,
+                           const std::vector<double>& xs, const std::vector<double>& ys) {
+  TCentroids joined;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    joined.SetCoords(years[firstPosition + i], {xs[i], ys[i]});
+  }
+  return joined;
 }
 
 void RequirePositiveWindow(int32_t window, const char* smoothing) {
@@ -37,85 +50,32 @@ void RequirePositiveWindow(int32_t window, const char* smoothing) {
   }
 }
 
-// One point per full window of `window` positions, from
-// `pointOfWindow(points, start)`, stored under the year at the window's centre.
-template <typename PointOfWindow>
-TCentroids SmoothByWindows(const TCentroids& series, int32_t window, PointOfWindow pointOfWindow) {
-  const TPositions positions = ToPositions(series);
-  const std::size_t length = static_cast<std::size_t>(window);
-  const std::size_t centreOffset = (length - 1) / 2;
-  TCentroids smoothed;
-  for (std::size_t start = 0; start + length <= positions.Points.size(); ++start) {
-    smoothed.SetCoords(positions.Years[start + centreOffset],
-                       pointOfWindow(positions.Points, start));
-  }
-  return smoothed;
-}
-
-// The value at index (size - 1) / 2 of `values` once sorted ascending; NaN
-// when any value is NaN, since NaN has no place in an ascending order.
-// Reorders `values`.
-double LowerMedian(std::vector<double>& values) {
-  if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
+// One point per full window of `window` positions, from `ofWindows` applied
+// to each coordinate, stored under the year at the window's centre.
+template <typename OfWindows>
+TCentroids SmoothByWindows(const TCentroids& series, int32_t window, OfWindows ofWindows) {
+  const TCoordinateSeries split = SplitCoordinates(series);
+  const auto length = static_cast<std::size_t>(window);
+  return JoinCoordinates(split.Years, (length - 1) / 2, ofWindows(split.Xs, length),
+                         ofWindows(split.Ys, length));
 }
 
 }  // namespace
 
 TCentroids TCentroidTools::MedianSmoothing(const TCentroids& series, int32_t window) {
   RequirePositiveWindow(window, "Median smoothing");
-  const std::size_t length = static_cast<std::size_t>(window);
-  // Scratch arrays filled afresh for every window, allocated once per call.
-  std::vector<double> xs;
-  std::vector<double> ys;
-  auto medianOfWindow = [&](const std::vector<TPoint>& points, std::size_t start) {
-    xs.clear();
-    ys.clear();
-    for (std::size_t i = start; i < start + length; ++i) {
-      xs.push_back(points[i].X);
-      ys.push_back(points[i].Y);
-    }
-    return TPoint{LowerMedian(xs), LowerMedian(ys)};
-  };
-  xs.reserve(std::min(length, series.Size()));
-  ys.reserve(std::min(length, series.Size()));
-  return SmoothByWindows(series, window, medianOfWindow);
+  return SmoothByWindows(series, window, TSlidingWindows::LowerMedians);
 }
 
 TCentroids TCentroidTools::MovingAverage(const TCentroids& series, int32_t window) {
   RequirePositiveWindow(window, "Moving average");
-  const std::size_t length = static_cast<std::size_t>(window);
-  auto meanOfWindow = [length](const std::vector<TPoint>& points, std::size_t start) {
-    // Each window is summed afresh, in position order.
-    double sumX = 0;
-    double sumY = 0;
-    for (std::size_t i = start; i < start + length; ++i) {
-      sumX += points[i].X;
-      sumY += points[i].Y;
-    }
-    return TPoint{sumX / static_cast<double>(length), sumY / static_cast<double>(length)};
-  };
-  return SmoothByWindows(series, window, meanOfWindow);
+  return SmoothByWindows(series, window, TSlidingWindows::Means);
 }
 
 TCentroids TCentroidTools::ExponentialSmoothing(const TCentroids& series, double alpha) {
-  TCentroids smoothed;
-  const auto& points = series.Points();
-  if (points.empty()) return smoothed;
-  auto entry = points.begin();
-  TPoint previous = entry->second;
-  smoothed.SetCoords(entry->first, previous);
-  for (++entry; entry != points.end(); ++entry) {
-    const TPoint& point = entry->second;
-    previous = {previous.X + (point.X - previous.X) * alpha,
-                previous.Y + (point.Y - previous.Y) * alpha};
-    smoothed.SetCoords(entry->first, previous);
-  }
-  return smoothed;
+  const TCoordinateSeries split = SplitCoordinates(series);
+  return JoinCoordinates(split.Years, 0, ExponentialSmoothing(split.Xs, alpha),
+                         ExponentialSmoothing(split.Ys, alpha));
 }
 
 }  // namespace zavoduzad
