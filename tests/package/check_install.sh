@@ -8,4 +8,4 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zavoduzad-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-"$source_dir/tests/package/check_tree.sh" "$work/prefix" "$source_dir" "$cxx" "$work"
+"$source_dir/tests/package/check_tree.sh" "$work/prefix" "$source_dir" "$cxx" "$work" --headers

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# check_tree.sh PREFIX SOURCE_DIR CXX WORK_DIR
+# check_tree.sh PREFIX SOURCE_DIR CXX WORK_DIR [--headers]
 # Checks an installed Zavoduzad tree (from `cmake --install` or an unpacked
 # .deb): the commands run from it on the bundled example, the manual pages
-# open with man, every public header stands on its own without third-party
-# headers, and a program of another CMake project builds against the package
-# and gets the command's numbers.
+# open with man, no header needs a third-party one, a program of another CMake
+# project builds against the package and gets the command's numbers, and with
+# --headers every header also compiles on its own (both trees hold the same
+# headers, so one tree is enough for that slower check).
 set -euo pipefail
-prefix=$1 source_dir=$2 cxx=$3 work=$4
+prefix=$1 source_dir=$2 cxx=$3 work=$4 each_header=${5:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -63,12 +64,14 @@ done
 if grep -rl "fast_float" "$prefix/include/zavoduzad"; then
   fail "an installed header includes fast_float"
 fi
-for header in $(cd "$prefix/include" && find zavoduzad -name '*.h' | sort); do
-  echo "#include <$header>" |
-    "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
-      -I "$prefix/include" -I "$prefix/include/zavoduzad" -x c++ - ||
-    fail "$header does not compile on its own"
-done
+if [ "$each_header" = --headers ]; then
+  for header in $(cd "$prefix/include" && find zavoduzad -name '*.h' | sort); do
+    echo "#include <$header>" |
+      "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
+        -I "$prefix/include" -I "$prefix/include/zavoduzad" -x c++ - ||
+      fail "$header does not compile on its own"
+  done
+fi
 
 # Another project: find_package(Zavoduzad) and Zavoduzad::zavoduzad.
 rm -rf "$work/consumer-build"
