@@ -9,6 +9,7 @@
 #include "analysis/TCentroidTools.h"
 #include "app/TArguments.h"
 #include "app/TMcpAreaSink.h"
+#include "app/TZavoduzadHelp.h"
 #include "io/TMPParser.h"
 #include "model/TZavoduzadError.h"
 
@@ -105,11 +106,15 @@ void Write(std::ostream& out, const std::string& text) {
 }  // namespace
 
 int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.size() < 3) {
-    err << kZavoduzadUsage << std::endl;
-    return 1;
-  }
   try {
+    if (const std::string answer = TZavoduzadHelp::Answer(arguments); !answer.empty()) {
+      Write(out, answer);
+      return 0;
+    }
+    if (arguments.size() < 3) {
+      err << kZavoduzadUsage << std::endl;
+      return 1;
+    }
     const std::optional<TSettings> settings = ReadSettings(arguments);
     if (!settings) {
       err << kZavoduzadUsage << std::endl;

@@ -5,6 +5,7 @@
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeSettings.h"
+#include "app/TVersion.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -31,6 +32,10 @@ int RunZavoduzadRange(const std::vector<std::string>& arguments, std::ostream& o
     if (settings.Help) {
       Write(out,
             std::string(TRangeOptions::kUsage).append("\n").append(TRangeOptions::kOptionList));
+      return 0;
+    }
+    if (settings.Version) {
+      Write(out, TVersion::Line() + "\n");
       return 0;
     }
     // The whole table is made before the first row is written, so a failure

@@ -1,7 +1,9 @@
 #include "app/TRangeOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -13,7 +15,8 @@ namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] MPFile "
+    "Start_Year";
 
 const char* const TRangeOptions::kOptionList =
     "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
@@ -28,17 +31,31 @@ const char* const TRangeOptions::kOptionList =
     "                         or exponential smoothing with weight ALPHA)\n"
     "  --shifts               add the yearly shift of the weighted centroid and its drift since\n"
     "                         the first year\n"
-    "  --help                 print this text\n";
+    "  --help, -h             print this text\n"
+    "  --version              print the version\n"
+    "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
+    "the command line or a failure, whose message goes to standard error.\n";
 
 namespace {
 
 // The whole of `text` as a number, or nothing: no blanks, no sign "+", no
-// trailing characters, nothing out of the range of a double.
-std::optional<double> ParseWholeDouble(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// trailing characters. A number in full that a double cannot hold fails with
+// a message that says so, `what` naming it, rather than being called no
+// number at all.
+std::optional<double> ParseWholeDouble(std::string_view text, const std::string& what,
+                                       const std::string& value) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // strtod tells which way the number left the range: towards 0 or beyond
+    // the largest double.
+    const bool tooSmall = std::fabs(std::strtod(std::string(text).c_str(), nullptr)) < 1;
+    throw TZavoduzadError(what + (tooSmall ? " is too small" : " is too large") +
+                          " for a double: " + value);
+  }
+  if (error != std::errc()) return std::nullopt;
+  return number;
 }
 
 std::optional<int32_t> ParseWholeInt32(std::string_view text) {
@@ -67,7 +84,7 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
   const std::string_view end = text.substr(secondComma + 1);
 
   TRangeSettings::TEdge edge;
-  const std::optional<double> number = ParseWholeDouble(share);
+  const std::optional<double> number = ParseWholeDouble(share, "--edge SHARE", value);
   if (!number) throw TZavoduzadError("--edge SHARE is not a number: " + value);
   if (!(*number > 0 && *number <= 1)) {
     throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " + value);
@@ -103,7 +120,7 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
     throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " + value);
   }
   if (method == "exp") {
-    const std::optional<double> alpha = ParseWholeDouble(parameter);
+    const std::optional<double> alpha = ParseWholeDouble(parameter, "--smooth exp: ALPHA", value);
     if (!alpha) throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + value);
     settings.Smoothing = TRangeSettings::TSmoothingMethod::kExponential;
     settings.Alpha = *alpha;
@@ -153,7 +170,12 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    // A single "-" or a negative Start_Year such as "-5" is an operand.
+    // -h, the usual short form of --help, is the one short option; a single
+    // "-" or a negative Start_Year such as "-5" is an operand.
+    if (!optionsEnded && argument == "-h") {
+      settings.Help = true;
+      return settings;
+    }
     if (optionsEnded || argument.rfind("--", 0) != 0) {
       operands.push_back(argument);
       continue;
@@ -164,12 +186,16 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name == "--help" || name == "--shifts") {
+    if (name == "--help" || name == "--version" || name == "--shifts") {
       if (equals != std::string::npos) {
         throw TZavoduzadError("Option " + name + " takes no value: " + argument);
       }
       if (name == "--help") {
         settings.Help = true;
+        return settings;
+      }
+      if (name == "--version") {
+        settings.Version = true;
         return settings;
       }
       settings.Shifts = true;

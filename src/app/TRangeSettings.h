@@ -29,7 +29,8 @@ struct TRangeSettings {
   int32_t Window = 0;  // median and sma
   double Alpha = 0;    // exp
   bool Shifts = false;
-  bool Help = false;  // --help: nothing else is read
+  bool Help = false;     // --help or -h: nothing else is read
+  bool Version = false;  // --version: nothing else is read
 };
 
 }  // namespace zavoduzad

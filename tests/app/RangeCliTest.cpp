@@ -34,7 +34,8 @@ class RangeCliTest : public zavoduzad_test::BinaryTest {
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year\n";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] MPFile "
+    "Start_Year\n";
 const std::string kHeader =
     "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,weighted_y";
 
@@ -253,6 +254,11 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
        "--edge SHARE is not a number: 0.1x,Y,high"},
       {{kFourCorners, "2000", "--edge", " 0.1,Y,high"},
        "--edge SHARE is not a number:  0.1,Y,high"},
+      // Numbers in full that a double cannot hold are not called "not a number".
+      {{kFourCorners, "2000", "--edge", "1e-400,Y,high"},
+       "--edge SHARE is too small for a double: 1e-400,Y,high"},
+      {{kFourCorners, "2000", "--edge", "1e400,Y,high"},
+       "--edge SHARE is too large for a double: 1e400,Y,high"},
       {{kFourCorners, "2000", "--edge", "0,Y,high"},
        "--edge SHARE must be greater than 0 and at most 1: 0,Y,high"},
       {{kFourCorners, "2000", "--edge", "10,Y,high"},
@@ -276,6 +282,10 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
       {{kFourCorners, "2000", "--smooth", "exp:"}, "--smooth exp: ALPHA is not a number: exp:"},
       {{kFourCorners, "2000", "--smooth", "exp:0.5x"},
        "--smooth exp: ALPHA is not a number: exp:0.5x"},
+      {{kFourCorners, "2000", "--smooth", "exp:-2e-999"},
+       "--smooth exp: ALPHA is too small for a double: exp:-2e-999"},
+      {{kFourCorners, "2000", "--smooth", "exp:-1e309"},
+       "--smooth exp: ALPHA is too large for a double: exp:-1e309"},
       {{kFourCorners, "2000", "--clean", "-1"},
        "--clean K must be a whole number from 0 to 2147483647: -1"},
       {{kFourCorners, "2000", "--clean", "2y"},
