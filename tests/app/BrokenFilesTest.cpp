@@ -58,6 +58,12 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
 
 const std::string kTooLong = ": the line is longer than 16777216 bytes, too long for an MP file\n";
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 std::string Broken(const std::string& name) {
   return std::string(ZAVODUZAD_FIXTURES) + "/broken/" + name;
 }
@@ -106,6 +112,11 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
       {"short patch line",
        {Broken("short_patch_line.mp"), "2000", ","},
        "Line 3: patch line needs a name, x and y separated by commas: \"B,1\"\n"},
+      // Cut after 59 bytes: the 60th is the first half of a two-byte character.
+      {"short patch line with a long UTF-8 name",
+       {Broken("long_utf8_patch_line.mp"), "2000", ","},
+       "Line 2: patch line needs a name, x and y separated by commas: \"A" +
+           Repeated("\u00d1", 29) + "...\"\n"},
       {"blank line in the patch list",
        {Broken("blank_line_in_list.mp"), "2000", ","},
        "Line 3: patch line needs a name, x and y separated by commas: \"\"\n"},
