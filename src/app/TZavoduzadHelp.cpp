@@ -5,10 +5,11 @@
 namespace zavoduzad {
 
 const char* const TZavoduzadHelp::kText =
-    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]\n"
+    "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
+    "[smoothing_method (sma | exp) window_size]\n"
     "Prints the number of patches of an MP file, then for every year the area of the minimum\n"
     "convex polygon around the patches that hold a population greater than 0.\n"
-    "  MPFile            path of the MP file\n"
+    "  MPFile            path of the MP file; - reads the standard input\n"
     "  Start_Year        the year of the file's first time step\n"
     "  Delimiter         text printed between year and area, used exactly as typed\n"
     "  burn-in           1-based position of the first year printed (default 1; 0 counts as 1)\n"

@@ -18,11 +18,12 @@ using zavoduzad_test::ShellQuote;
 const std::string kVersionLine = std::string("Zavoduzad ") + ZAVODUZAD_PROJECT_VERSION + "\n";
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
-    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]\n";
+    "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
+    "[smoothing_method (sma | exp) window_size]\n";
 const std::string kRangeUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] MPFile "
-    "Start_Year\n";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] "
+    "MPFile (- for standard input) Start_Year\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};
 

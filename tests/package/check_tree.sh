@@ -46,7 +46,7 @@ expected_areas="Num patches loaded,12
 2012,0"
 [ "$("$prefix/bin/Zavoduzad" "$example" 2000 ,)" = "$expected_areas" ] ||
   fail "the installed Zavoduzad prints another table"
-"$prefix/bin/Zavoduzad-range" "$example" 2000 | grep -qx "2011,255,3,162.50000000000006,.*" ||
+"$prefix/bin/Zavoduzad-range" "$example" 2000 | grep -qx "2011,255,3,162.5,.*" ||
   fail "the installed Zavoduzad-range prints another table"
 for command in Zavoduzad Zavoduzad-range; do
   version=$("$prefix/bin/$command" --version)
