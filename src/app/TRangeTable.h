@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/TCentroids.h"
+#include "app/TTextWriter.h"
+#include "model/TPointSeries.h"
 
 namespace zavoduzad {
 
@@ -23,11 +24,12 @@ class TRangeTable {
   // A column of numbers, one per year.
   void AddColumn(const std::string& name, const std::vector<double>& values);
 
-  // Two columns, name_x and name_y, from the points of `series`; years that
-  // the series lacks get empty cells.
-  void AddPointColumns(const std::string& name, const TCentroids& series);
+  // Two columns, name_x and name_y, from the points of `series`, which covers
+  // the table's years; a NaN coordinate is an empty cell.
+  void AddPointColumns(const std::string& name, const TPointSeries& series);
 
-  std::string Format(const std::string& delimiter) const;
+  // The header row and the rows, cells separated by `delimiter`.
+  void Write(TTextWriter& out, const std::string& delimiter) const;
 
  private:
   struct TColumn {

@@ -1,8 +1,9 @@
-#include "app/TPopulationRows.h"
+#include "model/TPopulationRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zavoduzad {
 
@@ -44,6 +45,16 @@ void TPopulationRows::Store(std::size_t slot, const std::vector<double>& values)
   }
 }
 
+void TPopulationRows::StoreOccupancy(std::size_t slot, const std::vector<double>& values) {
+  TRow& row = rows_[slot];
+  row = TRow();
+  row.Form = TForm::kOccupancy;
+  row.OccupiedBits.assign((values.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    row.OccupiedBits[i / 64] |= uint64_t{values[i] > 0} << (i % 64);
+  }
+}
+
 void TPopulationRows::Load(std::size_t slot, double* out) const {
   const TRow& row = rows_[slot];
   switch (row.Form) {
@@ -56,9 +67,34 @@ void TPopulationRows::Load(std::size_t slot, double* out) const {
     case TForm::kDouble:
       Copy(row.Doubles, length_, out);
       break;
+    case TForm::kOccupancy:
     case TForm::kNone:
       break;
   }
+}
+
+double TPopulationRows::Value(std::size_t slot, std::size_t index) const {
+  const TRow& row = rows_[slot];
+  switch (row.Form) {
+    case TForm::kSmallWhole:
+      return row.SmallWholes[index];
+    case TForm::kFloat:
+      return row.Floats[index];
+    case TForm::kDouble:
+      return row.Doubles[index];
+    case TForm::kOccupancy:
+    case TForm::kNone:
+      break;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+TPopulationRows TPopulationRows::Select(TPopulationRows rows,
+                                        const std::vector<std::size_t>& slots) {
+  TPopulationRows selected(0, rows.length_);
+  selected.rows_.reserve(slots.size());
+  for (std::size_t slot : slots) selected.rows_.push_back(std::move(rows.rows_[slot]));
+  return selected;
 }
 
 }  // namespace zavoduzad
