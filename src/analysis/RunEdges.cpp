@@ -10,7 +10,6 @@
 namespace zavoduzad {
 
 TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, bool fromLow) {
-  const std::vector<TCentroidSums> sums = SumsByYear(run);
   const std::vector<std::size_t>& slotOfRank = run.SlotsByName();
   std::vector<double> keys;
   keys.reserve(slotOfRank.size());
@@ -22,17 +21,19 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, 
 
   TPointSeries edges;
   edges.FirstYear = run.FirstYear();
-  edges.Points.reserve(sums.size());
+  edges.Points.reserve(run.YearCount());
   std::vector<TMember> members;  // scratch, reused year after year
-  for (std::size_t i = 0; i < sums.size(); ++i) {
-    auto populationAt = [&](std::size_t rank) -> std::optional<double> {
-      const std::size_t slot = slotOfRank[rank];
-      if (!run.HoldsYears(slot)) return std::nullopt;
-      return run.Population(slot, i);
-    };
-    edges.Points.push_back(SubpopulationCentroid(rankAt, populationAt, positionAt, sums[i].Total,
-                                                 share, fromLow, true, members));
-  }
+  ForEachBlockOfSums(run, [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      auto populationAt = [&](std::size_t rank) -> std::optional<double> {
+        const std::size_t slot = slotOfRank[rank];
+        if (!run.HoldsYears(slot)) return std::nullopt;
+        return run.Population(slot, first + i);
+      };
+      edges.Points.push_back(SubpopulationCentroid(rankAt, populationAt, positionAt, sums[i].Total,
+                                                   share, fromLow, true, members));
+    }
+  });
   return edges;
 }
 

@@ -66,7 +66,7 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
   TRunSums sums = TRunTools::Sums(run);
   TRangeTable table(run.Years());
-  table.AddColumn("total_population", sums.Totals);
+  table.AddColumn("total_population", std::move(sums.Totals));
   table.AddWholeColumn("occupied_patches", sums.OccupiedCounts);
   table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(run));
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));

@@ -31,8 +31,8 @@ void TRangeTable::AddWholeColumn(const std::string& name, const std::vector<int6
   Add({name, std::vector<double>(values.begin(), values.end()), true});
 }
 
-void TRangeTable::AddColumn(const std::string& name, const std::vector<double>& values) {
-  Add({name, values, false});
+void TRangeTable::AddColumn(const std::string& name, std::vector<double> values) {
+  Add({name, std::move(values), false});
 }
 
 void TRangeTable::AddPointColumns(const std::string& name, const TPointSeries& series) {

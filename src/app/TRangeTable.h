@@ -22,7 +22,7 @@ class TRangeTable {
   void AddWholeColumn(const std::string& name, const std::vector<int64_t>& values);
 
   // A column of numbers, one per year.
-  void AddColumn(const std::string& name, const std::vector<double>& values);
+  void AddColumn(const std::string& name, std::vector<double> values);
 
   // Two columns, name_x and name_y, from the points of `series`, which covers
   // the table's years; a NaN coordinate is an empty cell.

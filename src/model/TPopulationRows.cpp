@@ -22,11 +22,6 @@ bool IsFloat(double value) {
   return static_cast<double>(static_cast<float>(value)) == value;
 }
 
-template <typename Value>
-void Copy(const std::vector<Value>& values, std::size_t length, double* out) {
-  for (std::size_t i = 0; i < length; ++i) out[i] = values[i];
-}
-
 }  // namespace
 
 void TPopulationRows::Store(std::size_t slot, const std::vector<double>& values) {
@@ -55,38 +50,17 @@ void TPopulationRows::StoreOccupancy(std::size_t slot, const std::vector<double>
   }
 }
 
-void TPopulationRows::Load(std::size_t slot, double* out) const {
-  const TRow& row = rows_[slot];
-  switch (row.Form) {
-    case TForm::kSmallWhole:
-      Copy(row.SmallWholes, length_, out);
-      break;
-    case TForm::kFloat:
-      Copy(row.Floats, length_, out);
-      break;
-    case TForm::kDouble:
-      Copy(row.Doubles, length_, out);
-      break;
-    case TForm::kOccupancy:
-    case TForm::kNone:
-      break;
-  }
+void TPopulationRows::Load(std::size_t slot, std::size_t first, std::size_t count,
+                           double* out) const {
+  WithValues(rows_[slot], [&](const auto& values) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = values[first + i];
+  });
 }
 
 double TPopulationRows::Value(std::size_t slot, std::size_t index) const {
-  const TRow& row = rows_[slot];
-  switch (row.Form) {
-    case TForm::kSmallWhole:
-      return row.SmallWholes[index];
-    case TForm::kFloat:
-      return row.Floats[index];
-    case TForm::kDouble:
-      return row.Doubles[index];
-    case TForm::kOccupancy:
-    case TForm::kNone:
-      break;
-  }
-  return std::numeric_limits<double>::quiet_NaN();
+  double value = std::numeric_limits<double>::quiet_NaN();
+  WithValues(rows_[slot], [&](const auto& values) { value = values[index]; });
+  return value;
 }
 
 TPopulationRows TPopulationRows::Select(TPopulationRows rows,

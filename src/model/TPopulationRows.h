@@ -42,7 +42,11 @@ class TPopulationRows {
   }
 
   // Writes the row of `slot`, which HasValues(), to out[0] ... out[Length() - 1].
-  void Load(std::size_t slot, double* out) const;
+  void Load(std::size_t slot, double* out) const { Load(slot, 0, length_, out); }
+
+  // Writes values `first` to `first + count - 1` of the row of `slot`, which
+  // HasValues(), to out[0] ... out[count - 1].
+  void Load(std::size_t slot, std::size_t first, std::size_t count, double* out) const;
 
   // Value `index` of the row of `slot`, which HasValues().
   double Value(std::size_t slot, std::size_t index) const;
@@ -69,12 +73,25 @@ class TPopulationRows {
     std::vector<uint64_t> OccupiedBits;
   };
 
-  template <typename Value, typename Visit>
-  static void VisitAboveZero(const std::vector<Value>& values, std::size_t first, std::size_t count,
-                             Visit& visit) {
-    for (std::size_t i = first; i < first + count; ++i) {
-      if (values[i] > 0) visit(i);
+  // use(values) on the values of a row kept in one of the three value
+  // forms; false, without a call, for a row without values.
+  template <typename Use>
+  static bool WithValues(const TRow& row, Use use) {
+    switch (row.Form) {
+      case TForm::kSmallWhole:
+        use(row.SmallWholes);
+        return true;
+      case TForm::kFloat:
+        use(row.Floats);
+        return true;
+      case TForm::kDouble:
+        use(row.Doubles);
+        return true;
+      case TForm::kOccupancy:
+      case TForm::kNone:
+        break;
     }
+    return false;
   }
 
   std::size_t length_ = 0;
@@ -85,31 +102,21 @@ template <typename Visit>
 void TPopulationRows::ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count,
                                       Visit visit) const {
   const TRow& row = rows_[slot];
-  switch (row.Form) {
-    case TForm::kSmallWhole:
-      VisitAboveZero(row.SmallWholes, first, count, visit);
-      break;
-    case TForm::kFloat:
-      VisitAboveZero(row.Floats, first, count, visit);
-      break;
-    case TForm::kDouble:
-      VisitAboveZero(row.Doubles, first, count, visit);
-      break;
-    case TForm::kOccupancy: {
-      // Word by word, set bits only: most of a sparse row costs nothing.
-      const std::size_t end = first + count;
-      for (std::size_t w = first / 64; w * 64 < end; ++w) {
-        uint64_t word = row.OccupiedBits[w];
-        if (w * 64 < first) word &= ~uint64_t{0} << (first % 64);
-        if (end < w * 64 + 64) word &= (uint64_t{1} << (end % 64)) - 1;
-        for (; word != 0; word &= word - 1) {
-          visit(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
-        }
-      }
-      break;
+  const bool hasValues = WithValues(row, [&](const auto& values) {
+    for (std::size_t i = first; i < first + count; ++i) {
+      if (values[i] > 0) visit(i);
     }
-    case TForm::kNone:
-      break;
+  });
+  if (hasValues || row.Form != TForm::kOccupancy) return;
+  // Word by word, set bits only: most of a sparse row costs nothing.
+  const std::size_t end = first + count;
+  for (std::size_t w = first / 64; w * 64 < end; ++w) {
+    uint64_t word = row.OccupiedBits[w];
+    if (w * 64 < first) word &= ~uint64_t{0} << (first % 64);
+    if (end < w * 64 + 64) word &= (uint64_t{1} << (end % 64)) - 1;
+    for (; word != 0; word &= word - 1) {
+      visit(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
+    }
   }
 }
 

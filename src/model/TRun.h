@@ -62,9 +62,12 @@ class TRun {
     return rows_.Value(slot, yearIndex);
   }
 
-  // Writes the populations of `slot`, which HoldsYears(), to out[0] ...
-  // out[YearCount() - 1]. Needs KeepsPopulations().
-  void LoadPopulations(std::size_t slot, double* out) const { rows_.Load(slot, out); }
+  // Writes the populations of `slot`, which HoldsYears(), in the years at
+  // `first` to `first + count - 1` of the span to out[0] ... out[count - 1].
+  // Needs KeepsPopulations().
+  void LoadPopulations(std::size_t slot, std::size_t first, std::size_t count, double* out) const {
+    rows_.Load(slot, first, count, out);
+  }
 
   // Calls visit(yearIndex) for every year index from `first` to
   // `first + count - 1` in which the patch in `slot` is occupied (population
