@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,34 @@ void WalkSubpopulation(std::size_t count, PopulationAt populationAt, double targ
   }
 }
 
+// Working memory of the subpopulation centroids, kept from one year to the
+// next so that a year costs no allocation.
+struct TWalkScratch {
+  std::vector<TMember> Members;
+  std::vector<uint64_t> RankBits;        // one bit per name rank: a member
+  std::vector<double> PopulationOfRank;  // the population a member brings, by rank
+};
+
+// Puts `members`, whose Index is a name rank below `ranks` (each at most
+// once), in ascending rank order: through one bit per rank, in time linear
+// in the members and ranks / 64, where a sort of many members costs more.
+inline void OrderByRank(std::size_t ranks, TWalkScratch& scratch) {
+  std::vector<TMember>& members = scratch.Members;
+  scratch.RankBits.assign((ranks + 63) / 64, 0);
+  scratch.PopulationOfRank.resize(ranks);
+  for (const TMember& member : members) {
+    scratch.RankBits[member.Index / 64] |= uint64_t{1} << (member.Index % 64);
+    scratch.PopulationOfRank[member.Index] = member.Population;
+  }
+  members.clear();
+  for (std::size_t w = 0; w < scratch.RankBits.size(); ++w) {
+    for (uint64_t word = scratch.RankBits[w]; word != 0; word &= word - 1) {
+      const std::size_t rank = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+      members.push_back({rank, scratch.PopulationOfRank[rank]});
+    }
+  }
+}
+
 // The sums of one year's subpopulation along the ordinate order `rankAt`
 // (name ranks in walking order): populationAt(rank) gives a patch's
 // population in the year (nothing when it lacks the year), positionAt(rank)
@@ -55,13 +85,13 @@ void WalkSubpopulation(std::size_t count, PopulationAt populationAt, double targ
 template <typename PopulationAt, typename PositionAt>
 TCentroidSums SubpopulationSums(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
                                 PositionAt positionAt, double total, double share, bool fromFirst,
-                                std::vector<TMember>& members) {
+                                TWalkScratch& scratch) {
+  std::vector<TMember>& members = scratch.Members;
   WalkSubpopulation(
       rankAt.size(), [&](std::size_t index) { return populationAt(rankAt[index]); }, total * share,
       fromFirst, members);
   for (TMember& member : members) member.Index = rankAt[member.Index];
-  std::sort(members.begin(), members.end(),
-            [](const TMember& a, const TMember& b) { return a.Index < b.Index; });
+  OrderByRank(rankAt.size(), scratch);
   TCentroidSums sums;
   for (const TMember& member : members) sums.Add(positionAt(member.Index), member.Population);
   return sums;
@@ -75,9 +105,9 @@ TCentroidSums SubpopulationSums(const std::vector<std::size_t>& rankAt, Populati
 template <typename PopulationAt, typename PositionAt>
 TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
                              PositionAt positionAt, double total, double share, bool fromFirst,
-                             bool weighted, std::vector<TMember>& members) {
+                             bool weighted, TWalkScratch& scratch) {
   const TCentroidSums sums =
-      SubpopulationSums(rankAt, populationAt, positionAt, total, share, fromFirst, members);
+      SubpopulationSums(rankAt, populationAt, positionAt, total, share, fromFirst, scratch);
   if (!weighted) return sums.Centroid();
   if (std::isfinite(total) && !sums.Overflowed()) return sums.PlainWeightedCentroid();
   auto forEach = [&](auto visit) {
@@ -100,7 +130,7 @@ TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationA
   };
   auto scaledPositionAt = [&](std::size_t rank) { return scaling->Position(positionAt(rank)); };
   const TCentroidSums scaled = SubpopulationSums(rankAt, scaledPopulationAt, scaledPositionAt,
-                                                 scaledTotal.Total, share, fromFirst, members);
+                                                 scaledTotal.Total, share, fromFirst, scratch);
   return scaling->Unscaled(scaled.PlainWeightedCentroid());
 }
 

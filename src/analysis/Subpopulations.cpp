@@ -59,12 +59,12 @@ TCentroids SubpopulationCentroids(const TPatches& patches, double share, char ax
   auto positionAt = [&](std::size_t rank) { return patchByRank[rank]->Coordinates(); };
 
   TCentroids centroids;
-  std::vector<TMember> members;
+  TWalkScratch scratch;
   for (std::size_t i = 0; i < years.size(); ++i) {
     auto populationAt = [&](std::size_t rank) { return reader.PopulationOf(rank, years[i]); };
     centroids.SetCoords(
         years[i], SubpopulationCentroid(rankAt, populationAt, positionAt, sums[i].Total, share,
-                                        fromFirst, weighted, members));
+                                        fromFirst, weighted, scratch));
   }
   return centroids;
 }

@@ -54,6 +54,11 @@ class TRunTools {
   // completes it. Overflow is handled as for WeightedCentroids.
   static TPointSeries EdgeCentroids(const TRun& run, double share, char axis, bool fromLow);
 
+  // The same with the run's YearlyTotals given, which spares a walk over
+  // every population when several edges are asked of one run.
+  static TPointSeries EdgeCentroids(const TRun& run, const std::vector<double>& totals,
+                                    double share, char axis, bool fromLow);
+
   // TCentroidTools::CleanPatches(patches, runLength): the run of the patches
   // holding a population other than 0 in `runLength` successive years. A run
   // length of 0 keeps every patch, a negative one none. Pass the run with

@@ -65,6 +65,11 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   TRun run = TRunReader::Load(settings.MPFile, settings.StartYear);
   if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
   TRunSums sums = TRunTools::Sums(run);
+  std::vector<TPointSeries> edges;
+  for (const TRangeSettings::TEdge& edge : settings.Edges) {
+    edges.push_back(Smooth(
+        settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow)));
+  }
   TRangeTable table(run.Years());
   table.AddColumn("total_population", std::move(sums.Totals));
   table.AddWholeColumn("occupied_patches", sums.OccupiedCounts);
@@ -72,10 +77,8 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
-  for (const TRangeSettings::TEdge& edge : settings.Edges) {
-    table.AddPointColumns(
-        EdgeName(edge),
-        Smooth(settings, TRunTools::EdgeCentroids(run, edge.Share, edge.Axis, edge.FromLow)));
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    table.AddPointColumns(EdgeName(settings.Edges[i]), edges[i]);
   }
   if (settings.Shifts) {
     // Shifts of the weighted centroid as printed: smoothed when asked.
