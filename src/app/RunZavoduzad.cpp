@@ -2,16 +2,17 @@
 
 #include <charconv>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "analysis/TCentroidTools.h"
+#include "analysis/TRunTools.h"
 #include "app/TArguments.h"
-#include "app/TMcpAreaSink.h"
+#include "app/TCommand.h"
 #include "app/TZavoduzadHelp.h"
-#include "io/TMPParser.h"
 #include "io/TMessageText.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -101,44 +102,35 @@ std::string FormatYearLines(const TSettings& settings, const std::vector<double>
   return text;
 }
 
-void Write(std::ostream& out, const std::string& text) {
-  out << text << std::flush;
-  if (!out) throw TZavoduzadError("Cannot write to standard output");
+// Reads the file for its occupancy only, the fast path of the yearly areas,
+// and computes every line before the first is written.
+TCommand::TResult Run(const std::vector<std::string>& arguments) {
+  const std::optional<TSettings> settings = ReadSettings(arguments);
+  if (!settings) return {1, kZavoduzadUsage, {}};
+  const TRun run =
+      TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy);
+  const std::vector<double> series = Smooth(*settings, TRunTools::YearlyMcpAreas(run));
+  std::string text =
+      "Num patches loaded" + settings->Delimiter + std::to_string(run.PatchCount()) + "\n";
+  text += FormatYearLines(*settings, series);
+  return {0, "", [text = std::move(text)](TTextWriter& out) { out.Append(text); }};
 }
 
 }  // namespace
 
 int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  try {
-    if (const std::string answer = TZavoduzadHelp::Answer(arguments); !answer.empty()) {
-      Write(out, answer);
-      return 0;
-    }
-    if (arguments.size() < 3) {
-      err << kZavoduzadUsage << std::endl;
-      return 1;
-    }
-    const std::optional<TSettings> settings = ReadSettings(arguments);
-    if (!settings) {
-      err << kZavoduzadUsage << std::endl;
-      return 1;
-    }
-    TMcpAreaSink reading;
-    TMPParser::ReadMP(settings->MPFile, settings->StartYear, reading);
-    Write(out,
-          "Num patches loaded" + settings->Delimiter + std::to_string(reading.PatchCount()) + "\n");
-    const std::vector<double> series = Smooth(*settings, reading.Areas());
-    // Every year line is computed before the first is written, so a failure
-    // never leaves a partial table behind.
-    Write(out, FormatYearLines(*settings, series));
-  } catch (const TZavoduzadError& error) {
-    err << error.what() << std::endl;
-    return 1;
-  } catch (const std::bad_alloc&) {
-    err << "Out of memory" << std::endl;
+  if (std::string answer = TZavoduzadHelp::Answer(arguments); !answer.empty()) {
+    return TCommand::Run(
+        [&]() -> TCommand::TResult {
+          return {0, "", [&answer](TTextWriter& writer) { writer.Append(answer); }};
+        },
+        out, err);
+  }
+  if (arguments.size() < 3) {
+    err << kZavoduzadUsage << std::endl;
     return 1;
   }
-  return 0;
+  return TCommand::Run([&] { return Run(arguments); }, out, err);
 }
 
 }  // namespace zavoduzad

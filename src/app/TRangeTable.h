@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/TCentroids.h"
+#include "app/TTextWriter.h"
+#include "model/TPointSeries.h"
 
 namespace zavoduzad {
 
@@ -18,16 +19,17 @@ class TRangeTable {
   explicit TRangeTable(const std::vector<int32_t>& years);
 
   // A column of whole numbers, one per year.
-  void AddWholeColumn(const std::string& name, const std::vector<int64_t>& values);
+  void AddWholeColumn(const std::string& name, std::vector<int64_t> values);
 
   // A column of numbers, one per year.
-  void AddColumn(const std::string& name, const std::vector<double>& values);
+  void AddColumn(const std::string& name, std::vector<double> values);
 
-  // Two columns, name_x and name_y, from the points of `series`; years that
-  // the series lacks get empty cells.
-  void AddPointColumns(const std::string& name, const TCentroids& series);
+  // Two columns, name_x and name_y, from the points of `series`, which covers
+  // the table's years; a NaN coordinate is an empty cell.
+  void AddPointColumns(const std::string& name, const TPointSeries& series);
 
-  std::string Format(const std::string& delimiter) const;
+  // The header row and the rows, cells separated by `delimiter`.
+  void Write(TTextWriter& out, const std::string& delimiter) const;
 
  private:
   struct TColumn {
