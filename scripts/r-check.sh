@@ -14,6 +14,8 @@ cd "$out"
 export ZAVODUZAD_BIN_DIR="${ZAVODUZAD_BIN_DIR:-$root/build/release/src}"
 export _R_CHECK_FORCE_SUGGESTS_=false
 export MAKEFLAGS="${MAKEFLAGS:--j2}"
+# Without debug symbols the library takes 7 MB less, and the check no NOTE.
+export _R_SHLIB_STRIP_=true
 status=0
 R CMD check --no-manual "$tarball" || status=$?
 
