@@ -21,7 +21,3 @@ cpp_shortest_text <- function(values) {
     .Call(`_zavoduzad_cpp_shortest_text`, values)
 }
 
-cpp_raise_interrupt <- function() {
-    invisible(.Call(`_zavoduzad_cpp_raise_interrupt`))
-}
-

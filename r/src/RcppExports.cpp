@@ -70,15 +70,6 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
-// cpp_raise_interrupt
-void cpp_raise_interrupt();
-RcppExport SEXP _zavoduzad_cpp_raise_interrupt() {
-BEGIN_RCPP
-    Rcpp::RNGScope rcpp_rngScope_gen;
-    cpp_raise_interrupt();
-    return R_NilValue;
-END_RCPP
-}
 
 static const R_CallMethodDef CallEntries[] = {
     {"_zavoduzad_cpp_mcp_areas", (DL_FUNC) &_zavoduzad_cpp_mcp_areas, 5},
@@ -86,7 +77,6 @@ static const R_CallMethodDef CallEntries[] = {
     {"_zavoduzad_cpp_range_table", (DL_FUNC) &_zavoduzad_cpp_range_table, 1},
     {"_zavoduzad_cpp_read_mp", (DL_FUNC) &_zavoduzad_cpp_read_mp, 2},
     {"_zavoduzad_cpp_shortest_text", (DL_FUNC) &_zavoduzad_cpp_shortest_text, 1},
-    {"_zavoduzad_cpp_raise_interrupt", (DL_FUNC) &_zavoduzad_cpp_raise_interrupt, 0},
     {NULL, NULL, 0}
 };
 

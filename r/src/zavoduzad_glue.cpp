@@ -6,23 +6,29 @@
 #include <Rcpp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <limits>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "TInterruptCheckingSink.h"
+#include "TCancellableSink.h"
 #include "analysis/TCentroidTools.h"
 #include "app/TMcpAreaSink.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
+#include "app/TRangeSettings.h"
 #include "app/TRangeTable.h"
 #include "io/TMPParser.h"
 #include "io/TMPSink.h"
@@ -31,6 +37,31 @@
 namespace {
 
 using namespace zavoduzad;
+
+// job(cancelled) on a thread of its own, while this thread, R's, lets R act
+// on a Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes,
+// say) or takes long can then be interrupted. After an interrupt, R gets
+// control back at once, `cancelled` is set, and the job, left to end by
+// itself, stops at its next check (or, without one, at its end); its result
+// is dropped. The job owns everything it uses and never calls R.
+template <typename TJob>
+auto RunInterruptibly(TJob job) {
+  using TResult = std::invoke_result_t<TJob&, const std::atomic<bool>&>;
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  auto task = std::make_shared<std::packaged_task<TResult()>>(
+      [job = std::move(job), cancelled]() mutable { return job(*cancelled); });
+  std::future<TResult> result = task->get_future();
+  std::thread([task] { (*task)(); }).detach();
+  while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    try {
+      Rcpp::checkUserInterrupt();
+    } catch (...) {
+      cancelled->store(true);
+      throw;
+    }
+  }
+  return result.get();  // the job's value, or its exception
+}
 
 // make() as R gets it: its list, or list(error = message) after a failure,
 // with the message that the commands print for it.
@@ -65,6 +96,12 @@ SEXP WholeColumn(const std::vector<double>& values) {
   if (!fits) return WithNA(values);
   return Rcpp::IntegerVector(values.begin(), values.end());
 }
+
+// The year lines of Zavoduzad: a label and an area each.
+struct TAreaRows {
+  std::vector<int> Years;
+  std::vector<double> Areas;
+};
 
 // Keeps what read_mp() returns: each patch's name, position and populations
 // by slot, without building a patch set.
@@ -114,7 +151,7 @@ class TRunCollector : public TMPSink {
       names[row] = names_[slot];
       xs[row] = xs_[slot];
       ys[row] = ys_[slot];
-      hasBlock[row] = !populations_[slot].empty() || years == 0;
+      hasBlock[row] = !populations_[slot].empty();
       for (std::size_t year = 0; year < years; ++year) {
         populations(row, year) = populations_[slot].empty() ? NA_REAL : populations_[slot][year];
       }
@@ -144,26 +181,27 @@ class TRunCollector : public TMPSink {
 Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
                          const std::string& smoothing, int window) {
   return ResultOrError([&] {
-    TMcpAreaSink areas;
-    TInterruptCheckingSink sink(areas);
-    TMPParser::ReadMP(path, startYear, sink);
-    std::vector<double> series = areas.Areas();
-    int64_t labelShift = 0;
-    if (smoothing == "sma") {
-      series = TCentroidTools::MovingAverageSmoothing(series, window);
-      // Each mean stands at the middle year of its window.
-      labelShift = (window - 1) / 2;
-    } else if (smoothing == "exp") {
-      series = TCentroidTools::ExponentialSmoothing(series, 2.0 / (window + 1.0));
-    }
-    const std::size_t first = std::min(series.size(), static_cast<std::size_t>(burnIn - 1));
-    Rcpp::IntegerVector years(series.size() - first);
-    Rcpp::NumericVector values(series.size() - first);
-    for (std::size_t i = first; i < series.size(); ++i) {
-      years[i - first] = static_cast<int>(startYear + labelShift + static_cast<int64_t>(i));
-      values[i - first] = series[i];
-    }
-    return Rcpp::List::create(Rcpp::Named("year") = years, Rcpp::Named("area") = values);
+    const TAreaRows rows = RunInterruptibly([=](const std::atomic<bool>& cancelled) {
+      TMcpAreaSink areas;
+      TCancellableSink sink(areas, cancelled);
+      TMPParser::ReadMP(path, startYear, sink);
+      std::vector<double> series = areas.Areas();
+      int64_t labelShift = 0;
+      if (smoothing == "sma") {
+        series = TCentroidTools::MovingAverageSmoothing(series, window);
+        // Each mean stands at the middle year of its window.
+        labelShift = (window - 1) / 2;
+      } else if (smoothing == "exp") {
+        series = TCentroidTools::ExponentialSmoothing(series, 2.0 / (window + 1.0));
+      }
+      TAreaRows kept;
+      for (std::size_t i = static_cast<std::size_t>(burnIn - 1); i < series.size(); ++i) {
+        kept.Years.push_back(static_cast<int>(startYear + labelShift + static_cast<int64_t>(i)));
+        kept.Areas.push_back(series[i]);
+      }
+      return kept;
+    });
+    return Rcpp::List::create(Rcpp::Named("year") = rows.Years, Rcpp::Named("area") = rows.Areas);
   });
 }
 
@@ -186,7 +224,12 @@ std::string cpp_range_option_error(std::vector<std::string> options) {
 // [[Rcpp::export]]
 Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
   return ResultOrError([&] {
-    const TRangeTable table = TRangeReport::Make(TRangeOptions::Parse(arguments));
+    // The command makes the table from its settings and reads the file
+    // itself: the read has no sink here, and ends by itself after Ctrl-C.
+    const TRangeTable table =
+        RunInterruptibly([settings = TRangeOptions::Parse(arguments)](const std::atomic<bool>&) {
+          return TRangeReport::Make(settings);
+        });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
@@ -204,9 +247,12 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
 // [[Rcpp::export]]
 Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
   return ResultOrError([&] {
-    TRunCollector run;
-    TInterruptCheckingSink sink(run);
-    TMPParser::ReadMP(path, startYear, sink);
+    const TRunCollector run = RunInterruptibly([=](const std::atomic<bool>& cancelled) {
+      TRunCollector collector;
+      TCancellableSink sink(collector, cancelled);
+      TMPParser::ReadMP(path, startYear, sink);
+      return collector;
+    });
     return run.Result();
   });
 }
@@ -228,9 +274,3 @@ Rcpp::CharacterVector cpp_shortest_text(const Rcpp::NumericVector& values) {
   }
   return texts;
 }
-
-// For the tests: the signal of a Ctrl-C, raised in this thread, so that R
-// has noted the interrupt when this returns (a signal sent to the process
-// may reach another of its threads, and be noted later).
-// [[Rcpp::export]]
-void cpp_raise_interrupt() { std::raise(SIGINT); }
