@@ -14,8 +14,12 @@ cd "$out"
 export ZAVODUZAD_BIN_DIR="${ZAVODUZAD_BIN_DIR:-$root/build/release/src}"
 export _R_CHECK_FORCE_SUGGESTS_=false
 export MAKEFLAGS="${MAKEFLAGS:--j2}"
-# Without debug symbols the library takes 7 MB less, and the check no NOTE.
-export _R_SHLIB_STRIP_=true
+# R compiles with -g; without it the library takes 7 MB less, and the check
+# has no NOTE about the installed size.
+makevars="$(mktemp)"
+trap 'rm -f "$makevars"' EXIT
+echo "CXX20FLAGS = $(R CMD config CXX20FLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')" >"$makevars"
+export R_MAKEVARS_USER="$makevars"
 status=0
 R CMD check --no-manual "$tarball" || status=$?
 

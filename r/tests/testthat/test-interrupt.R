@@ -8,8 +8,9 @@ test_that("Ctrl-C stops a read that waits, and the session reads on afterwards",
   for (read in list(mcp_areas, range_table, read_mp)) {
     pipe <- tempfile(fileext = ".mp")
     system2("mkfifo", pipe)
-    system(sprintf("sleep 0.3; kill -INT %d", Sys.getpid()), wait = FALSE)
     outcome <- tryCatch({
+      # In the background as a whole: R ignores SIGINT while system() waits.
+      system(sprintf("(sleep 0.5; kill -INT %d)", Sys.getpid()), wait = FALSE)
       read(pipe, 2000)
       "finished"
     }, interrupt = function(condition) "interrupted")
