@@ -150,6 +150,29 @@ zavoduzad_failed() {
   tail -n 20 "$err_log" >&2
 }
 
+# alternate_with_floor FILE COMMAND...: runs COMMAND and floor on FILE, alternated, $runs
+# times each, and stores their median wall times in the globals z_med and f_med.
+alternate_with_floor() {
+  local file=$1 r
+  shift
+  local z_times=() f_times=()
+  for ((r = 0; r < runs; r++)); do
+    if ((r % 2 == 0)); then
+      timed_run "$@" || failed=1
+      z_times+=("$elapsed")
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+    else
+      timed_run "$floor" "$file" || die "floor failed on $file"
+      f_times+=("$elapsed")
+      timed_run "$@" || failed=1
+      z_times+=("$elapsed")
+    fi
+  done
+  z_med=$(median "${z_times[@]}")
+  f_med=$(median "${f_times[@]}")
+}
+
 # bench_case NAME DESCRIPTION TARGET PATCHES YEARS LAYOUT SHARE
 bench_case() {
   local name=$1 description=$2 target=$3
@@ -159,7 +182,6 @@ bench_case() {
   size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
   echo "run_bench: timing $name ($runs runs)" >&2
 
-  local z_times=() f_times=()
   # One untimed run each warms the page cache and checks that both programs work.
   if ! "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
     zavoduzad_failed "$file"
@@ -168,22 +190,8 @@ bench_case() {
     return
   fi
   "$floor" "$file" >/dev/null || die "floor failed on $file"
-  for ((r = 0; r < runs; r++)); do
-    if ((r % 2 == 0)); then
-      timed_run "$zavoduzad" "$file" 2000 , || { zavoduzad_failed "$file"; failed=1; }
-      z_times+=("$elapsed")
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-    else
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-      timed_run "$zavoduzad" "$file" 2000 , || { zavoduzad_failed "$file"; failed=1; }
-      z_times+=("$elapsed")
-    fi
-  done
-  local z_med f_med r result=PASS
-  z_med=$(median "${z_times[@]}")
-  f_med=$(median "${f_times[@]}")
+  local r result=PASS
+  alternate_with_floor "$file" "$zavoduzad" "$file" 2000 ,
   r=$(ratio "$z_med" "$f_med")
   within "$r" "$target" || { result=FAIL; failed=1; }
   rows+=("| $name | $description, $size_mb | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
@@ -266,23 +274,8 @@ bench_range() {
     failed=1
     return
   fi
-  local z_times=() f_times=() r
-  for ((r = 0; r < runs; r++)); do
-    if ((r % 2 == 0)); then
-      timed_run "$range" "$file" 2000 || failed=1
-      z_times+=("$elapsed")
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-    else
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-      timed_run "$range" "$file" 2000 || failed=1
-      z_times+=("$elapsed")
-    fi
-  done
-  local z_med f_med result=PASS
-  z_med=$(median "${z_times[@]}")
-  f_med=$(median "${f_times[@]}")
+  local r result=PASS
+  alternate_with_floor "$file" "$range" "$file" 2000
   r=$(ratio "$z_med" "$f_med")
   within "$r" "$target" || { result=FAIL; failed=1; }
   rows+=("| range | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
@@ -344,6 +337,51 @@ bench_r_range() {
   rows+=("| range-r | $description (R / command) | $(ms "$r_med") | $(ms "$c_med") | ${r}x | <= ${target}x | $result |")
 }
 
+# bench_range_options NAME DESCRIPTION TARGET BYTES_PER_VALUE PATCHES YEARS LAYOUT SHARE OPTIONS...:
+# Zavoduzad-range with OPTIONS against floor, runs alternated as in bench_case, and its
+# peak RSS against BYTES_PER_VALUE per stored value + 16 MiB.
+bench_range_options() {
+  local name=$1 description=$2 target=$3 per_value=$4 patches=$5 years=$6
+  local file range size_mb
+  file=$(generate "$5" "$6" "$7" "$8")
+  shift 8
+  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  description="$description, $size_mb"
+  local limit=$((per_value * patches * years + 16 * 1024 * 1024)) limit_text
+  limit_text=$(awk -v b="$limit" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
+  echo "run_bench: timing $name ($runs runs)" >&2
+  if [[ -z $range ]] || ! "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
+    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
+    tail -n 20 "$err_log" >&2
+    rows+=("| $name | $description | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  local r result=PASS
+  alternate_with_floor "$file" "$range" "$@" "$file" 2000
+  r=$(ratio "$z_med" "$f_med")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| $name | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
+
+  local report="$work_dir/time-v.txt" kib="" used memory_result=PASS
+  if [[ -x /usr/bin/time ]] &&
+    /usr/bin/time -v -o "$report" "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
+    kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$report")
+  fi
+  if [[ -z $kib ]]; then
+    rows+=("| $name memory | $per_value B x $((patches * years)) values + 16 MiB | error | | | <= $limit_text | FAIL |")
+    failed=1
+    return
+  fi
+  ((kib * 1024 <= limit)) || { memory_result=FAIL; failed=1; }
+  used=$(awk -v b="$((kib * 1024))" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
+  rows+=("| $name memory | $per_value B x $((patches * years)) values + 16 MiB | $used peak RSS | | $used | <= $limit_text | $memory_result |")
+}
+
+# Every option of Zavoduzad-range at once.
+all_options=(--edge 0.1,Y,high --edge 0.1,Y,low --clean 3 --smooth median:5 --shifts)
+
 # ---------------------------------------------------------------------------- run
 
 bench_case wide "20,000 patches x 200 years, uniform, 0.5" 2.0 20000 200 uniform 0.5
@@ -352,6 +390,13 @@ bench_case grid "10,000 patches x 200 years, grid, 0.3" 2.0 10000 200 grid 0.3
 bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 0.95
 bench_range 3.0 20000 200 uniform 0.5
 bench_r_range 1.5 20000 200 uniform 0.5
+bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
+  20000 200 uniform 0.5 "${all_options[@]}"
+# One patch over many years: a value per year, and 17 columns of 8 bytes a
+# year in the table, which is computed whole before it is written. Time and
+# memory grow with the years, at most 200 bytes a year plus 16 MiB.
+bench_range_options one-patch "Zavoduzad-range with every option, 1 patch x 2,000,000 years" \
+  30.0 200 1 2000000 uniform 0.5 "${all_options[@]}"
 bench_memory 20000 200 uniform 0.5
 bench_growth 2.3
 

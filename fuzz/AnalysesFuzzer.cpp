@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -123,6 +124,20 @@ std::vector<std::string> ReferenceOrder(const TPatches& patches, char axis) {
   return names;
 }
 
+// Whether the total and the weighted sums of `year` stay finite numbers.
+bool PlainSumsAreFinite(const TPatches& patches, int32_t year) {
+  double total = 0;
+  double x = 0;
+  double y = 0;
+  for (const auto& [name, patch] : patches.Patches()) {
+    if (!patch.HasYear(year)) continue;
+    total += patch.GetYear(year);
+    x += patch.Coordinates().X * patch.GetYear(year);
+    y += patch.Coordinates().Y * patch.GetYear(year);
+  }
+  return std::isfinite(total) && std::isfinite(x) && std::isfinite(y);
+}
+
 void CheckPatchAnalyses(FuzzedDataProvider& bytes, const TPatches& patches) {
   const std::vector<int32_t> years = Tools::MakeYearList(patches);
   for (std::size_t i = 1; i < years.size(); ++i) {
@@ -167,8 +182,13 @@ void CheckPatchAnalyses(FuzzedDataProvider& bytes, const TPatches& patches) {
         "subpopulation centroids: one per year");
   for (int32_t year : years) {
     const TPatches part = Tools::GetSubpopulation(patches, order, share, year, fromFirst);
-    Check(Same(subWeighted.GetCoords(year), Tools::WeightedMeans(part, year)),
-          "GetSubpopulationWeightedMeans differs from the subpopulation set");
+    // Where the plain sums overflow, the series sums the year again scaled,
+    // and the subpopulation set is not what it takes: only the plain results
+    // must be the same to the bit.
+    if (PlainSumsAreFinite(patches, year) && PlainSumsAreFinite(part, year)) {
+      Check(Same(subWeighted.GetCoords(year), Tools::WeightedMeans(part, year)),
+            "GetSubpopulationWeightedMeans differs from the subpopulation set");
+    }
     Check(Same(subMeans.GetCoords(year), Tools::Means(part, year)),
           "GetSubpopulationMeans differs from the subpopulation set");
   }

@@ -1,11 +1,14 @@
 // The whole command on a file of arbitrary bytes: the reader, the yearly
-// areas and a smoother, as Zavoduzad runs them. The areas read through the
-// occupancy sink must be those of the patch set, bit for bit, and the command
-// must print them, or print the reader's message on standard error with
-// status 1 and nothing on standard output.
+// areas and a smoother, as Zavoduzad runs them. What the engine computes on
+// the compact store (TRun, read for its occupancy and for its populations)
+// must be what the patch-set analyses give, bit for bit: areas, totals,
+// counts, centroids, an edge and the cleaned run's areas. The command must
+// print the areas, or the reader's message on standard error with status 1
+// and nothing on standard output.
 #include <unistd.h>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +23,10 @@
 
 #include "FuzzCheck.h"
 #include "analysis/TCentroidTools.h"
+#include "analysis/TRunTools.h"
 #include "app/RunZavoduzad.h"
-#include "app/TMcpAreaSink.h"
 #include "io/TMPParser.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad::fuzz {
@@ -75,33 +79,85 @@ std::vector<std::string> ArgumentsOf(const std::string& path, const TSettings& s
   return arguments;
 }
 
+// What the engine and the patch-set analyses give; NaN points are compared
+// as NaN whatever their bits.
 struct TRead {
   std::string Error;  // empty when the read succeeded
   std::size_t PatchCount = 0;
   std::vector<double> Areas;
+  std::vector<double> OccupancyAreas;  // from the run read for its occupancy only
+  std::vector<double> Totals;
+  std::vector<double> Counts;
+  std::vector<double> Centroids;  // x, y, x, y, ...
+  std::vector<double> Weighted;
+  std::vector<double> Edge;
+  std::vector<double> CleanedAreas;
 };
 
-TRead ThroughTheSink(const std::string& text, int32_t startYear) {
+// The edge and cleaning asked of both, from the input's hash.
+struct TQuestions {
+  double Share;
+  char Axis;
+  bool FromLow;
+  int32_t RunLength;
+};
+
+TQuestions QuestionsOf(unsigned long long hash) {
+  const double kShares[] = {0.1, 0.5, 1, 1e-300, 0};
+  return {kShares[(hash >> 20) % 5], (hash >> 24) % 2 ? 'X' : 'Y', (hash >> 25) % 2 == 0,
+          static_cast<int32_t>((hash >> 26) % 5) - 1};
+}
+
+void Append(std::vector<double>& values, const TPoint& point) {
+  values.push_back(point.X);
+  values.push_back(point.Y);
+}
+
+TRead ThroughTheEngine(const std::string& text, int32_t startYear, const TQuestions& questions) {
   TRead read;
   try {
     std::istringstream stream(text);
-    TMcpAreaSink sink;
-    TMPParser::ReadMP(stream, startYear, sink);
-    read.PatchCount = sink.PatchCount();
-    read.Areas = sink.Areas();
+    const TRun run = TRunReader::Load(stream, startYear);
+    std::istringstream again(text);
+    read.OccupancyAreas =
+        TRunTools::YearlyMcpAreas(TRunReader::Load(again, startYear, TRun::TContent::kOccupancy));
+    read.PatchCount = run.PatchCount();
+    read.Areas = TRunTools::YearlyMcpAreas(run);
+    const TRunSums sums = TRunTools::Sums(run);
+    read.Totals = sums.Totals;
+    read.Counts.assign(sums.OccupiedCounts.begin(), sums.OccupiedCounts.end());
+    for (const TPoint& point : sums.Centroids.Points) Append(read.Centroids, point);
+    for (const TPoint& point : sums.WeightedCentroids.Points) Append(read.Weighted, point);
+    const TPointSeries edge =
+        TRunTools::EdgeCentroids(run, questions.Share, questions.Axis, questions.FromLow);
+    for (const TPoint& point : edge.Points) Append(read.Edge, point);
+    read.CleanedAreas = TRunTools::YearlyMcpAreas(TRunTools::Clean(run, questions.RunLength));
   } catch (const TZavoduzadError& error) {
     read.Error = error.what();
   }
   return read;
 }
 
-TRead ThroughThePatchSet(const std::string& text, int32_t startYear) {
+TRead ThroughThePatchSet(const std::string& text, int32_t startYear, const TQuestions& questions) {
   TRead read;
   try {
     std::istringstream stream(text);
     const TPatches patches = TMPParser::LoadMP(stream, startYear);
     read.PatchCount = patches.Size();
     read.Areas = TCentroidTools::Zavoduzad(patches);
+    read.OccupancyAreas = read.Areas;
+    for (int32_t year : TCentroidTools::MakeYearList(patches)) {
+      read.Totals.push_back(TCentroidTools::SumPopulations(patches, year));
+      read.Counts.push_back(
+          static_cast<double>(TCentroidTools::GetNonzeroPoints(patches, year).size()));
+      Append(read.Centroids, TCentroidTools::Means(patches, year));
+      Append(read.Weighted, TCentroidTools::WeightedMeans(patches, year));
+    }
+    const TCentroids edge = TCentroidTools::GetSubpopulationWeightedMeans(
+        patches, questions.Share, questions.Axis, questions.FromLow);
+    for (const auto& [year, point] : edge.Points()) Append(read.Edge, point);
+    read.CleanedAreas =
+        TCentroidTools::Zavoduzad(TCentroidTools::CleanPatches(patches, questions.RunLength));
   } catch (const TZavoduzadError& error) {
     read.Error = error.what();
   }
@@ -111,6 +167,7 @@ TRead ThroughThePatchSet(const std::string& text, int32_t startYear) {
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::isnan(a[i]) && std::isnan(b[i])) continue;
     if (std::bit_cast<uint64_t>(a[i]) != std::bit_cast<uint64_t>(b[i])) return false;
   }
   return true;
@@ -145,11 +202,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const TSettings settings = SettingsOf(HashOf(data, size));
 
-  const TRead sink = ThroughTheSink(text, settings.StartYear);
-  const TRead set = ThroughThePatchSet(text, settings.StartYear);
-  Check(sink.Error == set.Error, "the sink and the patch set fail differently");
-  Check(sink.PatchCount == set.PatchCount, "the sink and the patch set count different patches");
-  Check(SameBits(sink.Areas, set.Areas), "the sink and the patch set give different areas");
+  const TQuestions questions = QuestionsOf(HashOf(data, size));
+  const TRead engine = ThroughTheEngine(text, settings.StartYear, questions);
+  const TRead set = ThroughThePatchSet(text, settings.StartYear, questions);
+  Check(engine.Error == set.Error, "the engine and the patch set fail differently");
+  Check(engine.PatchCount == set.PatchCount, "the engine and the patch set count other patches");
+  Check(SameBits(engine.Areas, set.Areas), "the engine and the patch set give other areas");
+  Check(SameBits(engine.OccupancyAreas, set.Areas), "the occupancy run gives other areas");
+  Check(SameBits(engine.Totals, set.Totals), "the engine and the patch set give other totals");
+  Check(SameBits(engine.Counts, set.Counts), "the engine and the patch set count otherwise");
+  Check(SameBits(engine.Centroids, set.Centroids), "the engine gives other centroids");
+  Check(SameBits(engine.Weighted, set.Weighted), "the engine gives other weighted centroids");
+  Check(SameBits(engine.Edge, set.Edge), "the engine gives other edge centroids");
+  Check(SameBits(engine.CleanedAreas, set.CleanedAreas), "the engine cleans otherwise");
 
   const std::string& path = InputPath();
   {

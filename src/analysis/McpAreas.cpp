@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -7,14 +6,6 @@
 #include "geometry/TPointTools.h"
 
 namespace zavoduzad {
-
-namespace {
-
-// Rows of the occupancy grid filled at a time: bounds its memory for sets
-// whose year span is far larger than their stored years.
-constexpr std::size_t kMaxGridWords = std::size_t{1} << 20;
-
-}  // namespace
 
 double TCentroidTools::Hullroll(const TPatches& patches, int32_t year) {
   const std::vector<TPoint> hull = TPointTools::FindConvexHull(GetNonzeroPoints(patches, year));
@@ -25,10 +16,7 @@ double TCentroidTools::Hullroll(const TPatches& patches, int32_t year) {
 // walking each patch's populations forward through the blocks of years.
 std::vector<double> TCentroidTools::Zavoduzad(const TPatches& patches) {
   const std::vector<int32_t> years = MakeYearList(patches);
-  std::vector<double> areas;
-  if (years.empty()) return areas;
-  areas.reserve(years.size());
-
+  if (years.empty()) return {};
   std::vector<TOccupancyGrid::TSite> sites;
   std::vector<const TYearPopulation*> next;  // per site: first population not yet placed
   std::vector<const TYearPopulation*> end;
@@ -38,24 +26,17 @@ std::vector<double> TCentroidTools::Zavoduzad(const TPatches& patches) {
     next.push_back(patch.Populations().data());
     end.push_back(patch.Populations().data() + patch.Populations().size());
   }
-  const std::size_t words = std::max<std::size_t>(1, (sites.size() + 63) / 64);
-  const std::size_t blockYears = std::max<std::size_t>(1, kMaxGridWords / words);
-  TOccupancyGrid grid(sites, 0);
-
-  for (std::size_t blockStart = 0; blockStart < years.size(); blockStart += blockYears) {
-    const std::size_t blockSize = std::min(blockYears, years.size() - blockStart);
-    const int64_t firstYear = years[blockStart];
-    const int64_t lastYear = firstYear + static_cast<int64_t>(blockSize) - 1;
-    grid.Reset(blockSize);
+  auto fill = [&](TOccupancyGrid& grid, std::size_t first, std::size_t count) {
+    const int64_t firstYear = int64_t{years.front()} + static_cast<int64_t>(first);
+    const int64_t lastYear = firstYear + static_cast<int64_t>(count) - 1;
     for (std::size_t site = 0; site < sites.size(); ++site) {
       for (; next[site] != end[site] && next[site]->Year <= lastYear; ++next[site]) {
         grid.SetOccupied(static_cast<std::size_t>(next[site]->Year - firstYear), site,
                          next[site]->Population > 0);
       }
     }
-    for (std::size_t row = 0; row < blockSize; ++row) areas.push_back(grid.Area(row));
-  }
-  return areas;
+  };
+  return TOccupancyGrid::YearlyAreas(sites, years.size(), fill);
 }
 
 }  // namespace zavoduzad

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,15 @@ class TOccupancyGrid {
   // `year`; 0 for none, one, two or any number on one line.
   double Area(std::size_t year);
 
+  // The area of each of `years` years of `sites`: the yearly areas of the
+  // library, whatever holds the populations. The grid holds a block of years
+  // at a time, which bounds its memory for many years of many sites:
+  // fill(grid, first, count) sets the occupied sites of the years `first` to
+  // `first + count - 1` in the grid's rows 0 to count - 1.
+  template <typename FillBlock>
+  static std::vector<double> YearlyAreas(const std::vector<TSite>& sites, std::size_t years,
+                                         FillBlock fill);
+
  private:
   static constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
   static constexpr std::size_t kBitsPerWord = 64;
@@ -53,5 +63,25 @@ class TOccupancyGrid {
   std::vector<uint64_t> bits_;
   std::vector<TPoint> occupied_;  // scratch for Area, kept to reuse its memory
 };
+
+template <typename FillBlock>
+std::vector<double> TOccupancyGrid::YearlyAreas(const std::vector<TSite>& sites, std::size_t years,
+                                                FillBlock fill) {
+  // Rows of the grid filled at a time: about 8 MB of bits at the most.
+  constexpr std::size_t kMaxGridWords = std::size_t{1} << 20;
+  std::vector<double> areas;
+  areas.reserve(years);
+  const std::size_t words =
+      std::max<std::size_t>(1, (sites.size() + kBitsPerWord - 1) / kBitsPerWord);
+  const std::size_t blockYears = std::max<std::size_t>(1, kMaxGridWords / words);
+  TOccupancyGrid grid(sites, 0);
+  for (std::size_t first = 0; first < years; first += blockYears) {
+    const std::size_t count = std::min(blockYears, years - first);
+    grid.Reset(count);
+    fill(grid, first, count);
+    for (std::size_t row = 0; row < count; ++row) areas.push_back(grid.Area(row));
+  }
+  return areas;
+}
 
 }  // namespace zavoduzad

@@ -2,14 +2,15 @@
 
 #include <charconv>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "analysis/TCentroidTools.h"
+#include "analysis/TRunTools.h"
 #include "app/TArguments.h"
-#include "app/TMcpAreaSink.h"
-#include "io/TMPParser.h"
+#include "app/TCommand.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -97,9 +98,18 @@ std::string FormatYearLines(const TSettings& settings, const std::vector<double>
   return text;
 }
 
-void Write(std::ostream& out, const std::string& text) {
-  out << text << std::flush;
-  if (!out) throw TZavoduzadError("Cannot write to standard output");
+// Reads the file for its occupancy only, the fast path of the yearly areas,
+// and computes every line before the first is written.
+TCommand::TResult Run(const std::vector<std::string>& arguments) {
+  const std::optional<TSettings> settings = ReadSettings(arguments);
+  if (!settings) return {1, kZavoduzadUsage, {}};
+  const TRun run =
+      TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy);
+  const std::vector<double> series = Smooth(*settings, TRunTools::YearlyMcpAreas(run));
+  std::string text =
+      "Num patches loaded" + settings->Delimiter + std::to_string(run.PatchCount()) + "\n";
+  text += FormatYearLines(*settings, series);
+  return {0, "", [text = std::move(text)](TTextWriter& out) { out.Append(text); }};
 }
 
 }  // namespace
@@ -109,28 +119,7 @@ int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, s
     err << kZavoduzadUsage << std::endl;
     return 1;
   }
-  try {
-    const std::optional<TSettings> settings = ReadSettings(arguments);
-    if (!settings) {
-      err << kZavoduzadUsage << std::endl;
-      return 1;
-    }
-    TMcpAreaSink reading;
-    TMPParser::ReadMP(settings->MPFile, settings->StartYear, reading);
-    Write(out,
-          "Num patches loaded" + settings->Delimiter + std::to_string(reading.PatchCount()) + "\n");
-    const std::vector<double> series = Smooth(*settings, reading.Areas());
-    // Every year line is computed before the first is written, so a failure
-    // never leaves a partial table behind.
-    Write(out, FormatYearLines(*settings, series));
-  } catch (const TZavoduzadError& error) {
-    err << error.what() << std::endl;
-    return 1;
-  } catch (const std::bad_alloc&) {
-    err << "Out of memory" << std::endl;
-    return 1;
-  }
-  return 0;
+  return TCommand::Run([&] { return Run(arguments); }, out, err);
 }
 
 }  // namespace zavoduzad

@@ -1,7 +1,9 @@
 #include "app/RunZavoduzadRange.h"
 
-#include <new>
+#include <memory>
+#include <utility>
 
+#include "app/TCommand.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeSettings.h"
@@ -11,39 +13,32 @@ namespace zavoduzad {
 
 namespace {
 
-void Write(std::ostream& out, const std::string& text) {
-  out << text << std::flush;
-  if (!out) throw TZavoduzadError("Cannot write to standard output");
+TCommand::TResult Run(const std::vector<std::string>& arguments) {
+  TRangeSettings settings;
+  try {
+    settings = TRangeOptions::Parse(arguments);
+  } catch (const TZavoduzadError& error) {
+    return {1, std::string(error.what()) + '\n' + TRangeOptions::kUsage, {}};
+  }
+  if (settings.Help) {
+    return {0, "", [](TTextWriter& out) {
+              out.Append(TRangeOptions::kUsage);
+              out.Append('\n');
+              out.Append(TRangeOptions::kOptionList);
+            }};
+  }
+  // The whole table is computed before the first row is written.
+  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings));
+  return {0, "", [table, delimiter = settings.Delimiter](TTextWriter& out) {
+            table->Write(out, delimiter);
+          }};
 }
 
 }  // namespace
 
 int RunZavoduzadRange(const std::vector<std::string>& arguments, std::ostream& out,
                       std::ostream& err) {
-  TRangeSettings settings;
-  try {
-    settings = TRangeOptions::Parse(arguments);
-  } catch (const TZavoduzadError& error) {
-    err << error.what() << '\n' << TRangeOptions::kUsage << std::endl;
-    return 1;
-  }
-  try {
-    if (settings.Help) {
-      Write(out,
-            std::string(TRangeOptions::kUsage).append("\n").append(TRangeOptions::kOptionList));
-      return 0;
-    }
-    // The whole table is made before the first row is written, so a failure
-    // never leaves a partial table behind.
-    Write(out, TRangeReport::Make(settings).Format(settings.Delimiter));
-  } catch (const TZavoduzadError& error) {
-    err << error.what() << std::endl;
-    return 1;
-  } catch (const std::bad_alloc&) {
-    err << "Out of memory" << std::endl;
-    return 1;
-  }
-  return 0;
+  return TCommand::Run([&] { return Run(arguments); }, out, err);
 }
 
 }  // namespace zavoduzad

@@ -2,15 +2,13 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
+#include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "analysis/TCentroidTools.h"
-#include "app/TBaseTable.h"
-#include "app/TBaseTableSink.h"
-#include "io/TMPParser.h"
+#include "analysis/TRunTools.h"
+#include "io/TRunReader.h"
 
 namespace zavoduzad {
 
@@ -18,37 +16,14 @@ namespace {
 
 using TSmoothingMethod = TRangeSettings::TSmoothingMethod;
 
-// The base table, and the patch set that it was computed from when the
-// settings need one.
-struct TReading {
-  TBaseTable Base;
-  std::optional<TPatches> Patches;
-};
-
-TReading Read(const TRangeSettings& settings) {
-  // The base table alone is read through a sink that keeps the populations
-  // compactly: building a patch set costs 16 bytes per value.
-  if (!settings.CleanRunLength && settings.Edges.empty()) {
-    TBaseTableSink sink;
-    TMPParser::ReadMP(settings.MPFile, settings.StartYear, sink);
-    return {sink.Table(), std::nullopt};
-  }
-  TPatches patches = TMPParser::LoadMP(settings.MPFile, settings.StartYear);
-  if (settings.CleanRunLength) {
-    patches = TCentroidTools::CleanPatches(patches, *settings.CleanRunLength);
-  }
-  TBaseTable base = TBaseTable::FromPatches(patches);
-  return {std::move(base), std::move(patches)};
-}
-
-TCentroids Smooth(const TRangeSettings& settings, const TCentroids& series) {
+TPointSeries Smooth(const TRangeSettings& settings, TPointSeries series) {
   switch (settings.Smoothing) {
     case TSmoothingMethod::kMedian:
-      return TCentroidTools::MedianSmoothing(series, settings.Window);
+      return TRunTools::MedianSmoothing(series, settings.Window);
     case TSmoothingMethod::kMovingAverage:
-      return TCentroidTools::MovingAverage(series, settings.Window);
+      return TRunTools::MovingAverage(series, settings.Window);
     case TSmoothingMethod::kExponential:
-      return TCentroidTools::ExponentialSmoothing(series, settings.Alpha);
+      return TRunTools::ExponentialSmoothing(series, settings.Alpha);
     case TSmoothingMethod::kNone:
       break;
   }
@@ -65,19 +40,21 @@ std::string EdgeName(const TRangeSettings::TEdge& edge) {
 
 // Each year's point minus that of the first year with a centroid (both
 // coordinates finite), the direction of the yearly shifts; the years before
-// it have no drift. GetRangeCoordShifts gives the base point minus each.
-TCentroids DriftSinceFirstCentroid(const TCentroids& series) {
-  TCentroids drift;
-  int32_t basePosition = 0;
-  for (const auto& [year, point] : series.Points()) {
-    if (std::isfinite(point.X) && std::isfinite(point.Y)) break;
+// it have no drift. RangeCoordShifts gives the base point minus each.
+TPointSeries DriftSinceFirstCentroid(const TPointSeries& series) {
+  std::size_t basePosition = 0;
+  while (basePosition < series.Size() && !(std::isfinite(series.Points[basePosition].X) &&
+                                           std::isfinite(series.Points[basePosition].Y))) {
     ++basePosition;
   }
-  if (static_cast<std::size_t>(basePosition) == series.Size()) return drift;
-  const TCentroids baseMinusEach = TCentroidTools::GetRangeCoordShifts(series, basePosition);
-  for (const auto& [year, shift] : baseMinusEach.Points()) {
+  if (basePosition == series.Size()) {
+    constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+    return {series.FirstYear, std::vector<TPoint>(series.Size(), TPoint{kMissing, kMissing})};
+  }
+  TPointSeries drift = TRunTools::RangeCoordShifts(series, static_cast<int32_t>(basePosition));
+  for (std::size_t i = basePosition; i < drift.Size(); ++i) {
     // 0 - v rather than -v: the base year's shift of 0 stays 0, not -0.
-    drift.SetCoords(year, {0.0 - shift.X, 0.0 - shift.Y});
+    drift.Points[i] = {0.0 - drift.Points[i].X, 0.0 - drift.Points[i].Y};
   }
   return drift;
 }
@@ -85,23 +62,27 @@ TCentroids DriftSinceFirstCentroid(const TCentroids& series) {
 }  // namespace
 
 TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
-  const TReading reading = Read(settings);
-  const TBaseTable& base = reading.Base;
-  TRangeTable table(base.Years);
-  table.AddColumn("total_population", base.TotalPopulation);
-  table.AddWholeColumn("occupied_patches", base.OccupiedPatches);
-  table.AddColumn("mcp_area", base.McpArea);
-  table.AddPointColumns("centroid", Smooth(settings, base.Centroids));
-  const TCentroids weighted = Smooth(settings, base.WeightedCentroids);
-  table.AddPointColumns("weighted", weighted);
+  TRun run = TRunReader::Load(settings.MPFile, settings.StartYear);
+  if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
+  TRunSums sums = TRunTools::Sums(run);
+  std::vector<TPointSeries> edges;
   for (const TRangeSettings::TEdge& edge : settings.Edges) {
-    const TCentroids edgeSeries = TCentroidTools::GetSubpopulationWeightedMeans(
-        *reading.Patches, edge.Share, edge.Axis, edge.FromLow);
-    table.AddPointColumns(EdgeName(edge), Smooth(settings, edgeSeries));
+    edges.push_back(Smooth(
+        settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow)));
+  }
+  TRangeTable table(run.Years());
+  table.AddColumn("total_population", std::move(sums.Totals));
+  table.AddWholeColumn("occupied_patches", sums.OccupiedCounts);
+  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(run));
+  table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
+  const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
+  table.AddPointColumns("weighted", weighted);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    table.AddPointColumns(EdgeName(settings.Edges[i]), edges[i]);
   }
   if (settings.Shifts) {
     // Shifts of the weighted centroid as printed: smoothed when asked.
-    table.AddPointColumns("shift", TCentroidTools::GetYearlyRangeCoordShifts(weighted));
+    table.AddPointColumns("shift", TRunTools::YearlyShifts(weighted));
     table.AddPointColumns("drift", DriftSinceFirstCentroid(weighted));
   }
   return table;

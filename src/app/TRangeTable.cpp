@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <utility>
 
 #include "model/TZavoduzadError.h"
@@ -32,19 +31,18 @@ void TRangeTable::AddWholeColumn(const std::string& name, const std::vector<int6
   Add({name, std::vector<double>(values.begin(), values.end()), true});
 }
 
-void TRangeTable::AddColumn(const std::string& name, const std::vector<double>& values) {
-  Add({name, values, false});
+void TRangeTable::AddColumn(const std::string& name, std::vector<double> values) {
+  Add({name, std::move(values), false});
 }
 
-void TRangeTable::AddPointColumns(const std::string& name, const TCentroids& series) {
-  constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
-  std::vector<double> xs(years_.size(), kMissing);
-  std::vector<double> ys(years_.size(), kMissing);
-  for (std::size_t i = 0; i < years_.size(); ++i) {
-    const auto point = series.Points().find(years_[i]);
-    if (point == series.Points().end()) continue;
-    xs[i] = point->second.X;
-    ys[i] = point->second.Y;
+void TRangeTable::AddPointColumns(const std::string& name, const TPointSeries& series) {
+  std::vector<double> xs;
+  std::vector<double> ys;
+  xs.reserve(series.Size());
+  ys.reserve(series.Size());
+  for (const TPoint& point : series.Points) {
+    xs.push_back(point.X);
+    ys.push_back(point.Y);
   }
   Add({name + "_x", std::move(xs), false});
   Add({name + "_y", std::move(ys), false});
@@ -58,21 +56,23 @@ void TRangeTable::Add(TColumn column) {
   columns_.push_back(std::move(column));
 }
 
-std::string TRangeTable::Format(const std::string& delimiter) const {
-  std::string text;
+void TRangeTable::Write(TTextWriter& out, const std::string& delimiter) const {
+  std::string row;
   for (std::size_t c = 0; c < columns_.size(); ++c) {
-    if (c > 0) text += delimiter;
-    text += columns_[c].Name;
+    if (c > 0) row += delimiter;
+    row += columns_[c].Name;
   }
-  text += '\n';
-  for (std::size_t row = 0; row < years_.size(); ++row) {
+  row += '\n';
+  out.Append(row);
+  for (std::size_t r = 0; r < years_.size(); ++r) {
+    row.clear();
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-      if (c > 0) text += delimiter;
-      AppendCell(text, columns_[c].Values[row], columns_[c].Whole);
+      if (c > 0) row += delimiter;
+      AppendCell(row, columns_[c].Values[r], columns_[c].Whole);
     }
-    text += '\n';
+    row += '\n';
+    out.Append(row);
   }
-  return text;
 }
 
 }  // namespace zavoduzad

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/TCentroids.h"
+#include "app/TTextWriter.h"
+#include "model/TPointSeries.h"
 
 namespace zavoduzad {
 
@@ -21,11 +22,14 @@ class TRangeTable {
   void AddWholeColumn(const std::string& name, const std::vector<int64_t>& values);
 
   // A column of numbers, one per year.
-  void AddColumn(const std::string& name, const std::vector<double>& values);
+  void AddColumn(const std::string& name, std::vector<double> values);
 
-  // Two columns, name_x and name_y, from the points of `series`; years that
-  // the series lacks get empty cells.
-  void AddPointColumns(const std::string& name, const TCentroids& series);
+  // Two columns, name_x and name_y, from the points of `series`, which covers
+  // the table's years; a NaN coordinate is an empty cell.
+  void AddPointColumns(const std::string& name, const TPointSeries& series);
+
+  // The header row and the rows, cells separated by `delimiter`.
+  void Write(TTextWriter& out, const std::string& delimiter) const;
 
   // One column, "year" included: a value per year, NaN where the cell is
   // empty, and whether the values are whole numbers (written without a
@@ -40,9 +44,8 @@ class TRangeTable {
   // that hands the numbers on instead of formatting them.
   const std::vector<TColumn>& Columns() const { return columns_; }
 
-  std::string Format(const std::string& delimiter) const;
-
  private:
+
   // Appends `column`; fails unless it has one value per year.
   void Add(TColumn column);
 

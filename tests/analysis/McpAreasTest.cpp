@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "TestPatches.h"
 #include "analysis/TCentroidTools.h"
 
 namespace zavoduzad {
@@ -14,15 +15,11 @@ struct Site {
 };
 
 TPatches MakePatches(const std::vector<Site>& sites) {
-  TPatches patches;
+  std::vector<TTestPatch> rows;
   for (const Site& site : sites) {
-    TPatch patch(site.name, "", site.x, site.y);
-    for (std::size_t i = 0; i < site.populations.size(); ++i) {
-      patch.SetYear(2000 + static_cast<int32_t>(i), site.populations[i]);
-    }
-    patches.AddPatch(std::move(patch));
+    rows.push_back({site.name, site.x, site.y, YearsFrom(2000, site.populations)});
   }
-  return patches;
+  return PatchesOf(rows);
 }
 
 TEST(McpAreasTest, AreaOfEachYearsOccupiedPatches) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPatches.h"
 #include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 
@@ -27,14 +28,12 @@ struct PatchRow {
 };
 
 TPatches MakePatches(const std::vector<PatchRow>& rows) {
-  TPatches patches;
+  std::vector<TTestPatch> patches;
   for (const PatchRow& row : rows) {
-    TPatch patch(row.name, "", row.x, row.y);
-    patch.SetYear(kYear - 1, 1000);  // every patch holds other years too
-    if (row.population) patch.SetYear(kYear, *row.population);
-    patches.AddPatch(std::move(patch));
+    patches.push_back({row.name, row.x, row.y, {{kYear - 1, 1000}}});  // other years too
+    if (row.population) patches.back().Populations[kYear] = *row.population;
   }
-  return patches;
+  return PatchesOf(patches);
 }
 
 const std::vector<PatchRow> kTriangle = {{"a", 0, 0, 1}, {"b", 2, 0, 1}, {"c", 0, 2, 2}};

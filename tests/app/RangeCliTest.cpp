@@ -195,8 +195,8 @@ TEST_F(RangeCliTest, EachSmootherOnTheCentroidColumns) {
   }
 }
 
-// The fast reading of the base table and the patch set that --clean 0 (which
-// keeps every patch) goes through give the same table.
+// --clean 0 keeps every patch: the cleaned run gives the table of the run as
+// read.
 TEST_F(RangeCliTest, BothWaysOfReadingGiveTheSameTable) {
   for (const std::string& file : {kExample, kFourCorners, kMovingNorth}) {
     EXPECT_EQ(Table({file, "2000"}), Table({"--clean", "0", file, "2000"})) << file;

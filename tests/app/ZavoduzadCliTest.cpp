@@ -193,4 +193,38 @@ TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
             "values\n");
 }
 
+// Under any memory limit the command either prints its whole table or fails
+// with "Out of memory" and prints nothing: the count line waits, like the
+// year lines, until every area is computed.
+TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limits leave";
+#endif
+  std::string text = "One patch, many years\nA,1,1.KCH\nMigration\nPop. ALL\n";
+  constexpr int kYears = 400000;
+  for (int i = 0; i < kYears; ++i) text += "1\n";
+  text += "Pop. 1\n";
+  for (int i = 0; i < kYears; ++i) text += i % 3 ? "1\n" : "0\n";
+  const std::string path = WriteFile("long.mp", text);
+  int failures = 0;
+  for (int megabytes = 8; megabytes <= 28; megabytes += 2) {
+    const std::string command = "ulimit -v " + std::to_string(megabytes * 1024) + "; exec " +
+                                ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(path) +
+                                " 2000 , >" + ShellQuote(dir_ / "stdout") + " 2>" +
+                                ShellQuote(dir_ / "stderr");
+    const int raw = std::system(command.c_str());
+    const std::string out = ReadFile(dir_ / "stdout");
+    const std::string err = ReadFile(dir_ / "stderr");
+    SCOPED_TRACE(std::to_string(megabytes) + " MB: " + err);
+    if (WIFEXITED(raw) && WEXITSTATUS(raw) == 0) {
+      EXPECT_EQ(out.substr(0, 22), "Num patches loaded,1\n2");
+      EXPECT_EQ(err, "");
+    } else {
+      ++failures;
+      EXPECT_EQ(out, "");
+    }
+  }
+  EXPECT_GT(failures, 0) << "no limit was tight enough to fail";
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
-#include "app/TPopulationRows.h"
+#include "model/TPopulationRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zavoduzad {
 
@@ -19,11 +20,6 @@ bool IsFloat(double value) {
   // equal to itself, goes to the doubles with its bits untouched.
   if (!(std::abs(value) <= std::numeric_limits<float>::max())) return std::isinf(value);
   return static_cast<double>(static_cast<float>(value)) == value;
-}
-
-template <typename Value>
-void Copy(const std::vector<Value>& values, std::size_t length, double* out) {
-  for (std::size_t i = 0; i < length; ++i) out[i] = values[i];
 }
 
 }  // namespace
@@ -44,21 +40,35 @@ void TPopulationRows::Store(std::size_t slot, const std::vector<double>& values)
   }
 }
 
-void TPopulationRows::Load(std::size_t slot, double* out) const {
-  const TRow& row = rows_[slot];
-  switch (row.Form) {
-    case TForm::kSmallWhole:
-      Copy(row.SmallWholes, length_, out);
-      break;
-    case TForm::kFloat:
-      Copy(row.Floats, length_, out);
-      break;
-    case TForm::kDouble:
-      Copy(row.Doubles, length_, out);
-      break;
-    case TForm::kNone:
-      break;
+void TPopulationRows::StoreOccupancy(std::size_t slot, const std::vector<double>& values) {
+  TRow& row = rows_[slot];
+  row = TRow();
+  row.Form = TForm::kOccupancy;
+  row.OccupiedBits.assign((values.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    row.OccupiedBits[i / 64] |= uint64_t{values[i] > 0} << (i % 64);
   }
+}
+
+void TPopulationRows::Load(std::size_t slot, std::size_t first, std::size_t count,
+                           double* out) const {
+  WithValues(rows_[slot], [&](const auto& values) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = values[first + i];
+  });
+}
+
+double TPopulationRows::Value(std::size_t slot, std::size_t index) const {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  WithValues(rows_[slot], [&](const auto& values) { value = values[index]; });
+  return value;
+}
+
+TPopulationRows TPopulationRows::Select(TPopulationRows rows,
+                                        const std::vector<std::size_t>& slots) {
+  TPopulationRows selected(0, rows.length_);
+  selected.rows_.reserve(slots.size());
+  for (std::size_t slot : slots) selected.rows_.push_back(std::move(rows.rows_[slot]));
+  return selected;
 }
 
 }  // namespace zavoduzad

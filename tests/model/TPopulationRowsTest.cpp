@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/TPopulationRows.h"
+#include "model/TPopulationRows.h"
 
 namespace zavoduzad {
 namespace {

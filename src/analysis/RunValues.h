@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "analysis/TCentroidSums.h"
+#include "model/TRun.h"
+
+namespace zavoduzad {
+
+// Throws unless the run gives its populations back (it was not read for its
+// occupancy only).
+void RequirePopulations(const TRun& run);
+
+// The sums of every year of the run's span, each year's patches added in
+// name order, as SumsOverSpan adds those of a patch set: for each block of
+// years in turn, use(first, sums) gets the sums of the years at `first` to
+// `first + sums.size() - 1`. Blocks keep the working memory small however
+// many years the run has; fresh memory is what a long run costs most.
+template <typename UseBlock>
+void ForEachBlockOfSums(const TRun& run, UseBlock use) {
+  RequirePopulations(run);
+  constexpr std::size_t kBlockYears = std::size_t{1} << 14;
+  const std::size_t years = run.YearCount();
+  std::vector<TCentroidSums> sums;
+  std::vector<double> row;
+  for (std::size_t first = 0; first < years; first += kBlockYears) {
+    const std::size_t count = std::min(kBlockYears, years - first);
+    sums.assign(count, TCentroidSums());
+    row.resize(count);
+    for (std::size_t slot : run.SlotsByName()) {
+      if (!run.HoldsYears(slot)) continue;
+      run.LoadPopulations(slot, first, count, row.data());
+      const TPoint& at = run.Position(slot);
+      for (std::size_t i = 0; i < count; ++i) sums[i].Add(at, row[i]);
+    }
+    use(first, sums);
+  }
+}
+
+// Hands visit(position, population) every patch of the run that holds years,
+// with its population of the year at `yearIndex`, in name order.
+inline auto ValuesOfRunYear(const TRun& run, std::size_t yearIndex) {
+  return [&run, yearIndex](auto visit) {
+    for (std::size_t slot : run.SlotsByName()) {
+      if (run.HoldsYears(slot)) visit(run.Position(slot), run.Population(slot, yearIndex));
+    }
+  };
+}
+
+}  // namespace zavoduzad

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/TPoint.h"
+
+namespace zavoduzad {
+
+// The running sums of one year behind its total, occupied count, centroid
+// and weighted centroid, taking the patches one at a time in the order in
+// which they are added (name order, for every caller). The one place where
+// the library adds them: the analyses of a patch set (TCentroidTools) and of
+// a run (TRunTools) both sum here, so they agree to the last bit.
+struct TCentroidSums {
+  double Total = 0;
+  double WeightedX = 0;
+  double WeightedY = 0;
+  double X = 0;
+  double Y = 0;
+  double Count = 0;  // a count, kept as the double that the centroid divides by
+
+  // Adds one patch's population: to the total and the weighted sums
+  // whatever its sign; to the unweighted sums when it is above 0.
+  void Add(const TPoint& at, double population) {
+    Total += population;
+    WeightedX += at.X * population;
+    WeightedY += at.Y * population;
+    // Adding 0 for an unoccupied patch changes no sum (none can be -0, as
+    // they start at +0), and spares a branch per value.
+    X += population > 0 ? at.X : 0.0;
+    Y += population > 0 ? at.Y : 0.0;
+    Count += population > 0 ? 1.0 : 0.0;
+  }
+
+  int64_t OccupiedCount() const { return static_cast<int64_t>(Count); }
+
+  // The mean position of the occupied patches. No divisor check: nothing to
+  // average gives 0 / 0, the NaN point.
+  TPoint Centroid() const { return {X / Count, Y / Count}; }
+
+  // The weighted sums divided by the total, as they stand; see Overflowed.
+  TPoint PlainWeightedCentroid() const { return {WeightedX / Total, WeightedY / Total}; }
+
+  // Whether the total or a weighted sum is not a finite number: an infinite
+  // or NaN input, or finite inputs whose sums went beyond the doubles
+  // (WeightedCentroidOf then sums them scaled).
+  bool Overflowed() const {
+    return !std::isfinite(Total) || !std::isfinite(WeightedX) || !std::isfinite(WeightedY);
+  }
+};
+
+}  // namespace zavoduzad

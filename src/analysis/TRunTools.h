@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/TPointSeries.h"
+#include "model/TRun.h"
+
+namespace zavoduzad {
+
+// The yearly sums of a run in one walk over its populations: what
+// YearlyTotals, OccupiedCounts, Centroids and WeightedCentroids give one by
+// one. One entry per year of the run's span, in year order.
+struct TRunSums {
+  std::vector<double> Totals;
+  std::vector<int64_t> OccupiedCounts;
+  TPointSeries Centroids;
+  TPointSeries WeightedCentroids;
+};
+
+// The engine: the analyses of a run (TRun, the compact store of one read of
+// an MP file), each the same as the TCentroidTools analysis named beside it
+// applied to the patch set that TMPParser::LoadMP reads from the same file,
+// to the last bit, without building that set. Every yearly analysis gives one
+// entry per year of the run's span (TRun::Years), in year order. Only
+// YearlyMcpAreas takes a run read for its occupancy only; the others throw.
+class TRunTools {
+ public:
+  TRunTools() = delete;
+
+  // TCentroidTools::Zavoduzad: the MCP area of the occupied patches.
+  static std::vector<double> YearlyMcpAreas(const TRun& run);
+
+  // All of the following at once (see TRunSums).
+  static TRunSums Sums(const TRun& run);
+
+  // TCentroidTools::SumPopulations of each year.
+  static std::vector<double> YearlyTotals(const TRun& run);
+
+  // The number of patches with a population above 0.
+  static std::vector<int64_t> OccupiedCounts(const TRun& run);
+
+  // TCentroidTools::Means and WeightedMeans. A year with nothing to average
+  // gets the NaN point. Where the weighted sums of finite populations
+  // overflow (populations near the largest double), the weighted centroid is
+  // found on values scaled by powers of two, not left NaN or infinite.
+  static TPointSeries Centroids(const TRun& run);
+  static TPointSeries WeightedCentroids(const TRun& run);
+
+  // TCentroidTools::GetSubpopulationWeightedMeans(patches, share, axis,
+  // fromLow): the weighted centroid of the patches met walking from the low
+  // (or high) end of axis 'X' (any other character: Y) until they hold
+  // `share` of the year's population, the last one with only the part that
+  // completes it. Overflow is handled as for WeightedCentroids.
+  static TPointSeries EdgeCentroids(const TRun& run, double share, char axis, bool fromLow);
+
+  // The same with the run's YearlyTotals given, which spares a walk over
+  // every population when several edges are asked of one run.
+  static TPointSeries EdgeCentroids(const TRun& run, const std::vector<double>& totals,
+                                    double share, char axis, bool fromLow);
+
+  // TCentroidTools::CleanPatches(patches, runLength): the run of the patches
+  // holding a population other than 0 in `runLength` successive years. A run
+  // length of 0 keeps every patch, a negative one none. Pass the run with
+  // std::move to let the cleaned run take over its memory.
+  static TRun Clean(TRun run, int32_t runLength);
+
+  // ---- Series: the same as the TCentroidTools operations of the same names
+  // on a TCentroids of the same points. A year that a window does not cover,
+  // or that has no shift, gets the NaN point.
+
+  // The window's point stands at its centre year, start + (window - 1) / 2.
+  // Both throw when the window is below 1.
+  static TPointSeries MedianSmoothing(const TPointSeries& series, int32_t window);
+  static TPointSeries MovingAverage(const TPointSeries& series, int32_t window);
+  static TPointSeries ExponentialSmoothing(const TPointSeries& series, double alpha);
+
+  // TCentroidTools::GetYearlyRangeCoordShifts: each year's point minus the
+  // one before; NaN for the first year.
+  static TPointSeries YearlyShifts(const TPointSeries& series);
+
+  // TCentroidTools::GetRangeCoordShifts: the point at `basePosition` minus
+  // each point from there on; NaN before it. Throws unless 0 <= basePosition
+  // < series.Size().
+  static TPointSeries RangeCoordShifts(const TPointSeries& series, int32_t basePosition);
+};
+
+}  // namespace zavoduzad

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "model/TRun.h"
+
+namespace zavoduzad {
+
+// Reads an MP file into the engine's compact store, TRun: the same read as
+// TMPParser::LoadMP (the same lines, the same failures and messages), without
+// building a patch set. With TRun::TContent::kOccupancy only whether each
+// population is above 0 is kept, an eighth of a byte a value, which is all
+// the yearly areas need.
+class TRunReader {
+ public:
+  TRunReader() = delete;
+
+  static TRun Load(const std::string& path, int32_t startYear,
+                   TRun::TContent content = TRun::TContent::kPopulations);
+  static TRun Load(std::istream& stream, int32_t startYear,
+                   TRun::TContent content = TRun::TContent::kPopulations);
+};
+
+}  // namespace zavoduzad

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zavoduzad {
+
+// One row of populations per patch slot, every row as long as the file has
+// time steps, each value given back exactly as stored. Rows are kept in the
+// smallest of three forms that holds all their values exactly: 2 bytes a
+// value for whole numbers from 0 to 65535 (what population models mostly
+// write), 4 for floats, 8 otherwise. Fresh memory is what a large file costs
+// most, so a table of a typical file takes a quarter of what doubles would.
+// Memory is taken row by row as rows arrive, never for rows that a file
+// announces but does not hold.
+//
+// Rows stored with StoreOccupancy keep one bit a value instead: whether it is
+// above 0, which is all the yearly areas need. Such a row gives no values
+// back, only its occupancy.
+class TPopulationRows {
+ public:
+  TPopulationRows() = default;
+  TPopulationRows(std::size_t slots, std::size_t length) : length_(length), rows_(slots) {}
+
+  std::size_t Slots() const { return rows_.size(); }
+  std::size_t Length() const { return length_; }
+
+  // Stores the row of `slot`, replacing one stored before; `values` holds
+  // Length() values.
+  void Store(std::size_t slot, const std::vector<double>& values);
+
+  // Stores only which values of the row are above 0 (NaN is not).
+  void StoreOccupancy(std::size_t slot, const std::vector<double>& values);
+
+  bool Has(std::size_t slot) const { return rows_[slot].Form != TForm::kNone; }
+
+  // Whether the row of `slot` gives its values back (stored with Store).
+  bool HasValues(std::size_t slot) const {
+    return Has(slot) && rows_[slot].Form != TForm::kOccupancy;
+  }
+
+  // Writes the row of `slot`, which HasValues(), to out[0] ... out[Length() - 1].
+  void Load(std::size_t slot, double* out) const { Load(slot, 0, length_, out); }
+
+  // Writes values `first` to `first + count - 1` of the row of `slot`, which
+  // HasValues(), to out[0] ... out[count - 1].
+  void Load(std::size_t slot, std::size_t first, std::size_t count, double* out) const;
+
+  // Value `index` of the row of `slot`, which HasValues().
+  double Value(std::size_t slot, std::size_t index) const;
+
+  // Calls visit(index) for every index from `first` to `first + count - 1`,
+  // ascending, whose value in the row of `slot` is above 0. A slot without a
+  // row visits none.
+  template <typename Visit>
+  void ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count, Visit visit) const;
+
+  // The rows of `slots` (distinct), in that order, as the rows of a new table; `rows`
+  // gives its memory up to it.
+  static TPopulationRows Select(TPopulationRows rows, const std::vector<std::size_t>& slots);
+
+ private:
+  enum class TForm : uint8_t { kNone, kSmallWhole, kFloat, kDouble, kOccupancy };
+
+  // The values of a row in one of the forms; the others stay empty.
+  struct TRow {
+    TForm Form = TForm::kNone;
+    std::vector<uint16_t> SmallWholes;
+    std::vector<float> Floats;
+    std::vector<double> Doubles;
+    std::vector<uint64_t> OccupiedBits;
+  };
+
+  // use(values) on the values of a row kept in one of the three value
+  // forms; false, without a call, for a row without values.
+  template <typename Use>
+  static bool WithValues(const TRow& row, Use use) {
+    switch (row.Form) {
+      case TForm::kSmallWhole:
+        use(row.SmallWholes);
+        return true;
+      case TForm::kFloat:
+        use(row.Floats);
+        return true;
+      case TForm::kDouble:
+        use(row.Doubles);
+        return true;
+      case TForm::kOccupancy:
+      case TForm::kNone:
+        break;
+    }
+    return false;
+  }
+
+  std::size_t length_ = 0;
+  std::vector<TRow> rows_;
+};
+
+template <typename Visit>
+void TPopulationRows::ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count,
+                                      Visit visit) const {
+  const TRow& row = rows_[slot];
+  const bool hasValues = WithValues(row, [&](const auto& values) {
+    for (std::size_t i = first; i < first + count; ++i) {
+      if (values[i] > 0) visit(i);
+    }
+  });
+  if (hasValues || row.Form != TForm::kOccupancy) return;
+  // Word by word, set bits only: most of a sparse row costs nothing.
+  const std::size_t end = first + count;
+  for (std::size_t w = first / 64; w * 64 < end; ++w) {
+    uint64_t word = row.OccupiedBits[w];
+    if (w * 64 < first) word &= ~uint64_t{0} << (first % 64);
+    if (end < w * 64 + 64) word &= (uint64_t{1} << (end % 64)) - 1;
+    for (; word != 0; word &= word - 1) {
+      visit(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
+    }
+  }
+}
+
+}  // namespace zavoduzad

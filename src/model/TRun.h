@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/TPoint.h"
+#include "model/TPopulationRows.h"
+
+namespace zavoduzad {
+
+// What one read of an MP file holds, kept compactly: the distinct patches by
+// slot (the order in which their names first appear), each with its name and
+// position, the scale, and each patch's populations in the fewest bytes that
+// hold them exactly (TPopulationRows). Every analysis of the engine
+// (TRunTools) runs on it; none needs a patch set, which takes 16 bytes a
+// value.
+//
+// A patch holds either every year of the run or none (no population block):
+// the year span is FirstYear() to FirstYear() + YearCount() - 1 when any patch
+// holds years, and empty otherwise, as TCentroidTools::MakeYearList gives it
+// for the patch set of the same file.
+//
+// A run read for its occupancy only (TRun::TContent::kOccupancy) keeps one
+// bit a value: it gives the yearly areas, but no population.
+class TRun {
+ public:
+  enum class TContent { kPopulations, kOccupancy };
+
+  TRun() = default;
+
+  // Patches `names` (distinct) at `positions`, by slot; `rows` has one row
+  // per slot, each as long as the run has years from `firstYear` on.
+  TRun(std::vector<std::string> names, std::vector<TPoint> positions, double scale,
+       int32_t firstYear, TPopulationRows rows);
+
+  std::size_t PatchCount() const { return names_.size(); }
+  const std::string& Name(std::size_t slot) const { return names_[slot]; }
+  const TPoint& Position(std::size_t slot) const { return positions_[slot]; }
+  double Scale() const { return scale_; }
+
+  // Every slot, in byte-wise order of the names: the order in which the
+  // library walks a patch set.
+  const std::vector<std::size_t>& SlotsByName() const { return slotsByName_; }
+
+  // The year span.
+  int32_t FirstYear() const { return firstYear_; }
+  std::size_t YearCount() const { return yearCount_; }
+  std::vector<int32_t> Years() const;
+
+  // Whether the patch in `slot` holds the years of the span.
+  bool HoldsYears(std::size_t slot) const { return yearCount_ > 0 && rows_.Has(slot); }
+
+  // Whether the run gives its populations back (it was not read for its
+  // occupancy only, or holds no year).
+  bool KeepsPopulations() const;
+
+  // The population of the patch in `slot`, which HoldsYears(), in the year at
+  // `yearIndex` of the span. Needs KeepsPopulations().
+  double Population(std::size_t slot, std::size_t yearIndex) const {
+    return rows_.Value(slot, yearIndex);
+  }
+
+  // Writes the populations of `slot`, which HoldsYears(), in the years at
+  // `first` to `first + count - 1` of the span to out[0] ... out[count - 1].
+  // Needs KeepsPopulations().
+  void LoadPopulations(std::size_t slot, std::size_t first, std::size_t count, double* out) const {
+    rows_.Load(slot, first, count, out);
+  }
+
+  // Calls visit(yearIndex) for every year index from `first` to
+  // `first + count - 1` in which the patch in `slot` is occupied (population
+  // above 0), ascending.
+  template <typename Visit>
+  void ForEachOccupiedYear(std::size_t slot, std::size_t first, std::size_t count,
+                           Visit visit) const {
+    rows_.ForEachOccupied(slot, first, count, visit);
+  }
+
+  // The run of the patches in `slots` (distinct, ascending) only; `run`
+  // gives its memory up to it.
+  static TRun Select(TRun run, const std::vector<std::size_t>& slots);
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<TPoint> positions_;
+  std::vector<std::size_t> slotsByName_;
+  double scale_ = 1.0;
+  int32_t firstYear_ = 0;
+  std::size_t yearCount_ = 0;
+  TPopulationRows rows_;
+};
+
+}  // namespace zavoduzad

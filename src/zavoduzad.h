@@ -1,0 +1,30 @@
+// Everything the Zavoduzad library offers, in one include. Link the CMake
+// target `zavoduzad`; include paths are relative to src/.
+#pragma once
+
+// ---- Failures
+#include "model/TZavoduzadError.h"  // the one exception type: a message only
+
+// ---- Data model
+#include "model/TCentroids.h"  // a labelled series of at most one point per year
+#include "model/TPatch.h"      // a patch: name, tag, position, population per year
+#include "model/TPatches.h"    // the patch set: patches by name, walked in name order; the scale
+#include "model/TPoint.h"      // a point in the plane: X, Y and the distance between two
+
+// ---- Reading MP files
+#include "io/TMPParser.h"  // LoadMP: an MP file into a patch set; ReadMP: into a TMPSink of your own
+#include "io/TMPSink.h"    // what the reader hands over, in file order
+#include "io/TRunReader.h"  // Load: an MP file into the compact store TRun (the fast path)
+
+// ---- The engine: the compact store of a run and its analyses
+#include "analysis/TRunTools.h"  // areas, totals, centroids, edges, cleaning, smoothing, shifts of a TRun
+#include "model/TPointSeries.h"     // one point per consecutive year, the engine's centroid series
+#include "model/TPopulationRows.h"  // the compact population rows of a TRun
+#include "model/TRun.h"  // one read of an MP file: names, positions, populations in 2, 4 or 8 bytes
+
+// ---- Analyses of patch sets and centroid series (the same numbers as the engine)
+#include "analysis/TCentroidTools.h"  // year span, MCP areas, smoothing, centroids, subpopulations,
+                                      // cleaning, series smoothing and range shifts
+
+// ---- Plane geometry
+#include "geometry/TPointTools.h"  // convex hull, centroid, triangle and polygon areas

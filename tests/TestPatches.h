@@ -1,0 +1,91 @@
+// The patch sets and MP files of the tests, built in one place.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/TPatches.h"
+
+namespace zavoduzad {
+
+// A patch of a test table: its name, position and populations by year.
+struct TTestPatch {
+  std::string Name;
+  double X = 0;
+  double Y = 0;
+  std::map<int32_t, double> Populations;
+};
+
+// The populations `values` under the years `first`, `first` + 1, ...
+inline std::map<int32_t, double> YearsFrom(int32_t first, const std::vector<double>& values) {
+  std::map<int32_t, double> populations;
+  for (double value : values) populations[first++] = value;
+  return populations;
+}
+
+inline TPatches PatchesOf(const std::vector<TTestPatch>& rows) {
+  TPatches patches;
+  for (const TTestPatch& row : rows) {
+    TPatch patch(row.Name, "", row.X, row.Y);
+    for (const auto& [year, population] : row.Populations) patch.SetYear(year, population);
+    patches.AddPatch(std::move(patch));
+  }
+  return patches;
+}
+
+// Equal down to the last bit, so that both print the same text. Any NaN
+// equals any NaN: its sign and payload, which depend on which operand of an
+// addition the compiler puts first, print as the same empty cell.
+inline bool SameBits(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// A random MP file with the awkward cases of real ones: names whose byte
+// order is not the file order (a byte above 0x7f among them), repeated names,
+// blocks in any order and repeated (so some patch may have none), shared
+// rows and columns of a small grid or decimal coordinates, ties for the
+// lowest point, and populations of every magnitude: -0, the edges of the
+// compact forms, 0, negative values, nan and infinities.
+inline std::string RandomMPFile(std::mt19937& random) {
+  const int patchLines = 1 + static_cast<int>(random() % 30);
+  const int steps = static_cast<int>(random() % 7);
+  const bool onGrid = random() % 2 == 0;
+  const int grid = 1 + static_cast<int>(random() % 6);
+  std::uniform_real_distribution<double> coordinate(-1000, 1000);
+  const char* const names[] = {"n", "N", "\xc3\xa9", "n1", "n10", "n2", "a"};
+  std::string text = "Random file\n";
+  for (int i = 0; i < patchLines; ++i) {
+    text.append(names[random() % 7]).append(std::to_string(random() % 40)).append(",");
+    if (onGrid) {
+      text.append(std::to_string(random() % grid)).append(",");
+      text.append(std::to_string(random() % grid));
+    } else {
+      text.append(std::to_string(coordinate(random))).append(",");
+      text.append(std::to_string(coordinate(random) / 1000));
+    }
+    text.append(i == 0 ? ",1,h.KCH\n" : "\n");
+  }
+  text += "Migration\nPop. ALL\n";
+  for (int t = 0; t < steps; ++t) text += "total\n";
+  const char* const values[] = {"0",    "-0",     "5",     "12.5",  "-1",    "nan", "inf",
+                                "-inf", "0.1",    "65535", "65536", "1e300", "3.3", "1e-7",
+                                "7 8",  "0.3333", "1e16",  "-2.5",  "1e-45", "3e38"};
+  for (int block = 0; block < patchLines; ++block) {  // at least as many as distinct names
+    text.append("Pop. ").append(std::to_string(1 + random() % patchLines)).append("\n");
+    for (int t = 0; t < steps; ++t) {
+      text += (random() % 3 == 0) ? std::to_string(coordinate(random) + 1000)
+                                  : std::string(values[random() % 20]);
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace zavoduzad

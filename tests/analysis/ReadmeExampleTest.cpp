@@ -1,0 +1,59 @@
+// The example of the README's library section, compiled and run as it
+// stands there; the test below checks that the README still shows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// README example begins
+#include "zavoduzad.h"
+
+// Each year's MCP area, weighted centroid and the centroid of the northern
+// tenth of the population, from one compact read of the file.
+void PrintRange(const std::string& path) {
+  using namespace zavoduzad;
+  const TRun run = TRunReader::Load(path, 2000);
+  const std::vector<double> areas = TRunTools::YearlyMcpAreas(run);
+  const TRunSums sums = TRunTools::Sums(run);
+  const TPointSeries north = TRunTools::EdgeCentroids(run, 0.1, 'Y', false);
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    std::cout << north.YearAt(i) << ' ' << areas[i] << ' ' << sums.WeightedCentroids.Points[i].Y
+              << ' ' << north.Points[i].Y << '\n';
+  }
+}
+// README example ends
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(ReadmeExampleTest, RunsOnTheBundledExample) {
+  testing::internal::CaptureStdout();
+  PrintRange(ZAVODUZAD_EXAMPLES "/twelve_patches.mp");
+  const std::string out = testing::internal::GetCapturedStdout();
+  // 2000 has no population (NaN centroids); in 2001 one patch holds it all.
+  EXPECT_EQ(out.substr(out.find('\n') + 1, 13), "2001 0 10 10\n");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 13);
+}
+
+TEST(ReadmeExampleTest, TheReadmeShowsThisExample) {
+  const std::string source = ReadText(__FILE__);
+  const std::string begin = "// README example begins\n";
+  const std::size_t start = source.find(begin) + begin.size();
+  const std::string example = source.substr(start, source.find("// README example ends") - start);
+  EXPECT_NE(ReadText(ZAVODUZAD_EXAMPLES "/../README.md").find(example), std::string::npos)
+      << "the README's library section should show, as it stands:\n"
+      << example;
+}
+
+}  // namespace
