@@ -1,12 +1,11 @@
 // The package's door to the library: each function reads one MP file with
-// the library and hands the numbers to R as plain vectors, which the R code
-// turns into data frames. A failure of the file comes back as the value
-// list(error = message), and the R code signals it as a condition of class
-// zavoduzad_error; no library exception crosses into R.
+// the library's engine and hands the numbers to R as plain vectors, which
+// the R code turns into data frames. A failure of the file comes back as the
+// value list(error = message), and the R code signals it as a condition of
+// class zavoduzad_error; no library exception crosses into R.
 #include <Rcpp.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -16,49 +15,38 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <numeric>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "TCancellableSink.h"
 #include "analysis/TCentroidTools.h"
-#include "app/TMcpAreaSink.h"
+#include "analysis/TRunTools.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
-#include "app/TRangeSettings.h"
 #include "app/TRangeTable.h"
-#include "io/TMPParser.h"
-#include "io/TMPSink.h"
+#include "io/TRunReader.h"
+#include "model/TRun.h"
 #include "model/TZavoduzadError.h"
 
 namespace {
 
 using namespace zavoduzad;
 
-// job(cancelled) on a thread of its own, while this thread, R's, lets R act
-// on a Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes,
-// say) or takes long can then be interrupted. After an interrupt, R gets
-// control back at once, `cancelled` is set, and the job, left to end by
-// itself, stops at its next check (or, without one, at its end); its result
+// job() on a thread of its own, while this thread, R's, lets R act on a
+// Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes, say)
+// or takes long can then be interrupted. After an interrupt R gets control
+// back at once; the job, left to itself, ends with its read, and its result
 // is dropped. The job owns everything it uses and never calls R.
 template <typename TJob>
 auto RunInterruptibly(TJob job) {
-  using TResult = std::invoke_result_t<TJob&, const std::atomic<bool>&>;
-  auto cancelled = std::make_shared<std::atomic<bool>>(false);
-  auto task = std::make_shared<std::packaged_task<TResult()>>(
-      [job = std::move(job), cancelled]() mutable { return job(*cancelled); });
+  using TResult = std::invoke_result_t<TJob&>;
+  auto task = std::make_shared<std::packaged_task<TResult()>>(std::move(job));
   std::future<TResult> result = task->get_future();
   std::thread([task] { (*task)(); }).detach();
   while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-    try {
-      Rcpp::checkUserInterrupt();
-    } catch (...) {
-      cancelled->store(true);
-      throw;
-    }
+    Rcpp::checkUserInterrupt();
   }
   return result.get();  // the job's value, or its exception
 }
@@ -103,74 +91,36 @@ struct TAreaRows {
   std::vector<double> Areas;
 };
 
-// Keeps what read_mp() returns: each patch's name, position and populations
-// by slot, without building a patch set.
-class TRunCollector : public TMPSink {
- public:
-  void SetScale(double scale) override { scale_ = scale; }
-
-  void AddPatch(std::size_t slot, TPatch patch) override {
-    if (slot == names_.size()) {
-      names_.push_back(patch.Name());
-      xs_.push_back(0);
-      ys_.push_back(0);
-      populations_.emplace_back();
+// What read_mp() returns of a run: the patches in name order, as a patch set
+// walks them, and a matrix with a row per patch and a column per year, NA
+// for a patch without population block.
+Rcpp::List RunContents(const TRun& run) {
+  const std::vector<std::size_t>& slots = run.SlotsByName();
+  const std::size_t years = run.YearCount();
+  Rcpp::CharacterVector names(slots.size());
+  Rcpp::NumericVector xs(slots.size());
+  Rcpp::NumericVector ys(slots.size());
+  Rcpp::LogicalVector hasBlock(slots.size());
+  Rcpp::NumericMatrix populations(static_cast<int>(slots.size()), static_cast<int>(years));
+  std::vector<double> row(years);
+  for (std::size_t r = 0; r < slots.size(); ++r) {
+    const std::size_t slot = slots[r];
+    names[r] = run.Name(slot);
+    xs[r] = run.Position(slot).X;
+    ys[r] = run.Position(slot).Y;
+    hasBlock[r] = run.HoldsYears(slot);
+    if (run.HoldsYears(slot)) {
+      run.LoadPopulations(slot, 0, years, row.data());
+    } else {
+      std::fill(row.begin(), row.end(), NA_REAL);
     }
-    // A repeated name replaces the earlier patch, as in a patch set.
-    xs_[slot] = patch.Coordinates().X;
-    ys_[slot] = patch.Coordinates().Y;
+    for (std::size_t year = 0; year < years; ++year) populations(r, year) = row[year];
   }
-
-  void BeginPopulations(int32_t firstYear, int64_t timeSteps) override {
-    firstYear_ = firstYear;
-    timeSteps_ = static_cast<std::size_t>(timeSteps);
-  }
-
-  // The reader hands over whole blocks, every year from the first: a later
-  // block of the same patch replaces the earlier one.
-  void SetPopulations(std::size_t slot, int32_t, const std::vector<double>& populations) override {
-    populations_[slot] = populations;
-  }
-
-  // The patches in name order, as a patch set walks them; the matrix has a
-  // row per patch and a column per time step, NA for a patch without block.
-  Rcpp::List Result() const {
-    std::vector<std::size_t> order(names_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
-    const std::size_t patches = order.size();
-    const std::size_t years = patches == 0 ? 0 : timeSteps_;
-    Rcpp::CharacterVector names(patches);
-    Rcpp::NumericVector xs(patches);
-    Rcpp::NumericVector ys(patches);
-    Rcpp::LogicalVector hasBlock(patches);
-    Rcpp::NumericMatrix populations(static_cast<int>(patches), static_cast<int>(years));
-    for (std::size_t row = 0; row < patches; ++row) {
-      const std::size_t slot = order[row];
-      names[row] = names_[slot];
-      xs[row] = xs_[slot];
-      ys[row] = ys_[slot];
-      hasBlock[row] = !populations_[slot].empty();
-      for (std::size_t year = 0; year < years; ++year) {
-        populations(row, year) = populations_[slot].empty() ? NA_REAL : populations_[slot][year];
-      }
-    }
-    return Rcpp::List::create(
-        Rcpp::Named("scale") = scale_, Rcpp::Named("name") = names, Rcpp::Named("x") = xs,
-        Rcpp::Named("y") = ys, Rcpp::Named("has_block") = hasBlock,
-        Rcpp::Named("first_year") = firstYear_, Rcpp::Named("populations") = populations);
-  }
-
- private:
-  double scale_ = 1.0;  // a patch set's scale when the file has no "km" line
-  std::vector<std::string> names_;
-  std::vector<double> xs_;
-  std::vector<double> ys_;
-  std::vector<std::vector<double>> populations_;
-  int32_t firstYear_ = 0;
-  std::size_t timeSteps_ = 0;
-};
+  return Rcpp::List::create(
+      Rcpp::Named("scale") = run.Scale(), Rcpp::Named("name") = names, Rcpp::Named("x") = xs,
+      Rcpp::Named("y") = ys, Rcpp::Named("has_block") = hasBlock,
+      Rcpp::Named("first_year") = run.FirstYear(), Rcpp::Named("populations") = populations);
+}
 
 }  // namespace
 
@@ -181,11 +131,10 @@ class TRunCollector : public TMPSink {
 Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
                          const std::string& smoothing, int window) {
   return ResultOrError([&] {
-    const TAreaRows rows = RunInterruptibly([=](const std::atomic<bool>& cancelled) {
-      TMcpAreaSink areas;
-      TCancellableSink sink(areas, cancelled);
-      TMPParser::ReadMP(path, startYear, sink);
-      std::vector<double> series = areas.Areas();
+    const TAreaRows rows = RunInterruptibly([=] {
+      // Whether each population is above 0 is all that the areas need.
+      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy);
+      std::vector<double> series = TRunTools::YearlyMcpAreas(run);
       int64_t labelShift = 0;
       if (smoothing == "sma") {
         series = TCentroidTools::MovingAverageSmoothing(series, window);
@@ -224,12 +173,8 @@ std::string cpp_range_option_error(std::vector<std::string> options) {
 // [[Rcpp::export]]
 Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
   return ResultOrError([&] {
-    // The command makes the table from its settings and reads the file
-    // itself: the read has no sink here, and ends by itself after Ctrl-C.
-    const TRangeTable table =
-        RunInterruptibly([settings = TRangeOptions::Parse(arguments)](const std::atomic<bool>&) {
-          return TRangeReport::Make(settings);
-        });
+    const TRangeTable table = RunInterruptibly(
+        [settings = TRangeOptions::Parse(arguments)] { return TRangeReport::Make(settings); });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
@@ -247,13 +192,8 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
 // [[Rcpp::export]]
 Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
   return ResultOrError([&] {
-    const TRunCollector run = RunInterruptibly([=](const std::atomic<bool>& cancelled) {
-      TRunCollector collector;
-      TCancellableSink sink(collector, cancelled);
-      TMPParser::ReadMP(path, startYear, sink);
-      return collector;
-    });
-    return run.Result();
+    const TRun run = RunInterruptibly([=] { return TRunReader::Load(path, startYear); });
+    return RunContents(run);
   });
 }
 
