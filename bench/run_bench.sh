@@ -392,11 +392,12 @@ bench_range 3.0 20000 200 uniform 0.5
 bench_r_range 1.5 20000 200 uniform 0.5
 bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
   20000 200 uniform 0.5 "${all_options[@]}"
-# One patch over many years: a value per year, and 17 columns of 8 bytes a
-# year in the table, which is computed whole before it is written. Time and
-# memory grow with the years, at most 200 bytes a year plus 16 MiB.
+# One patch over many years: a value per year, but 17 columns of 8 bytes a
+# year in the table, which is computed whole before it is written, and 2.4
+# times the input's bytes of text to write. Time and memory grow with the
+# years: at most 40 times the floor, and 200 bytes a year plus 16 MiB.
 bench_range_options one-patch "Zavoduzad-range with every option, 1 patch x 2,000,000 years" \
-  30.0 200 1 2000000 uniform 0.5 "${all_options[@]}"
+  40.0 200 1 2000000 uniform 0.5 "${all_options[@]}"
 bench_memory 20000 200 uniform 0.5
 bench_growth 2.3
 

@@ -65,21 +65,19 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   TRun run = TRunReader::Load(settings.MPFile, settings.StartYear);
   if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
   TRunSums sums = TRunTools::Sums(run);
-  std::vector<TPointSeries> edges;
-  for (const TRangeSettings::TEdge& edge : settings.Edges) {
-    edges.push_back(Smooth(
-        settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow)));
-  }
   TRangeTable table(run.Years());
-  table.AddColumn("total_population", std::move(sums.Totals));
-  table.AddWholeColumn("occupied_patches", sums.OccupiedCounts);
+  table.AddColumn("total_population", sums.Totals);
+  table.AddWholeColumn("occupied_patches", std::move(sums.OccupiedCounts));
   table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(run));
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    table.AddPointColumns(EdgeName(settings.Edges[i]), edges[i]);
+  for (const TRangeSettings::TEdge& edge : settings.Edges) {
+    table.AddPointColumns(EdgeName(edge),
+                          Smooth(settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share,
+                                                                    edge.Axis, edge.FromLow)));
   }
+  sums = TRunSums();  // what is left of the sums is not needed any more
   if (settings.Shifts) {
     // Shifts of the weighted centroid as printed: smoothed when asked.
     table.AddPointColumns("shift", TRunTools::YearlyShifts(weighted));

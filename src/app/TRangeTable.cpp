@@ -27,7 +27,7 @@ TRangeTable::TRangeTable(const std::vector<int32_t>& years) : years_(years) {
   Add({"year", std::vector<double>(years.begin(), years.end()), true});
 }
 
-void TRangeTable::AddWholeColumn(const std::string& name, const std::vector<int64_t>& values) {
+void TRangeTable::AddWholeColumn(const std::string& name, std::vector<int64_t> values) {
   Add({name, std::vector<double>(values.begin(), values.end()), true});
 }
 

@@ -19,7 +19,7 @@ class TRangeTable {
   explicit TRangeTable(const std::vector<int32_t>& years);
 
   // A column of whole numbers, one per year.
-  void AddWholeColumn(const std::string& name, const std::vector<int64_t>& values);
+  void AddWholeColumn(const std::string& name, std::vector<int64_t> values);
 
   // A column of numbers, one per year.
   void AddColumn(const std::string& name, std::vector<double> values);
