@@ -45,7 +45,6 @@ class TRangeTable {
   const std::vector<TColumn>& Columns() const { return columns_; }
 
  private:
-
   // Appends `column`; fails unless it has one value per year.
   void Add(TColumn column);
 
