@@ -31,7 +31,9 @@
   file, line numbers included; its element \code{file} is the path of the
   file, the first failing one in the order given. A bad argument is an error
   of class \code{zavoduzad_argument_error} whose message names the argument.
-  A read can be interrupted with Ctrl-C (Escape in R's GUIs).
+  A read can be interrupted with Ctrl-C (Escape in R's GUIs): R gets
+  control back at once, while the read given up goes on to its end in the
+  background and then frees its memory.
 }
 \section{The MP file}{
   The file is read as the commands read it: see the \file{README.md} of the
