@@ -4,9 +4,10 @@
 set -euo pipefail
 
 # dpkg-dev, file and binutils let CPack find the Debian package's dependencies;
-# man-db opens the manual pages in the packaging tests.
+# man-db opens the manual pages in the packaging tests; R, Rcpp and testthat
+# build and check the R package.
 packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
-  dpkg-dev file binutils man-db "$@")
+  dpkg-dev file binutils man-db r-base-dev r-cran-rcpp r-cran-testthat "$@")
 missing=()
 for package in "${packages[@]}"; do
   # A package whose triggers wait (another apt-get is running) works already.
