@@ -3,7 +3,10 @@
 # that a fresh machine may lack. Does nothing when all of them are present.
 set -euo pipefail
 
-packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev "$@")
+# The Windows build: the MinGW-w64 cross compiler, and Wine to run its
+# programs (64-bit Wine alone: no i386 architecture needed) and zip to pack them.
+packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
+  g++-mingw-w64-x86-64-posix wine64 wine zip "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,7 +1,12 @@
 #include "io/TMPParser.h"
 
 #include <fcntl.h>
+#ifndef _WIN32  // for now Windows reads every file in chunks, in binary mode
 #include <sys/mman.h>
+#else
+#include <windows.h>
+#define O_CLOEXEC O_BINARY
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -253,7 +258,9 @@ class TMapping {
   TMapping(void* address, std::size_t size) : address_(address), size_(size) {}
   TMapping(const TMapping&) = delete;
   TMapping& operator=(const TMapping&) = delete;
+#ifndef _WIN32
   ~TMapping() { ::munmap(address_, size_); }
+#endif
 
  private:
   void* address_;
@@ -281,6 +288,12 @@ TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
 void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
+#ifdef _WIN32  // Windows refuses to open a folder as a file
+    if (errno == EACCES && ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+        (::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      throw TZavoduzadError(CannotRead(path, "it is a directory"));
+    }
+#endif
     throw TZavoduzadError("Cannot open MP file \"" + path + "\": " + std::strerror(errno));
   }
   TFileDescriptor file(fd);
@@ -288,6 +301,7 @@ void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink
   if (::fstat(fd, &status) != 0) throw TZavoduzadError(CannotRead(path, std::strerror(errno)));
   if (S_ISDIR(status.st_mode)) throw TZavoduzadError(CannotRead(path, "it is a directory"));
 
+#ifndef _WIN32
   // A regular file is mapped and read in place; anything else (a pipe, say)
   // is read in chunks.
   if (S_ISREG(status.st_mode) && status.st_size > 0) {
@@ -301,6 +315,7 @@ void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink
       return;
     }
   }
+#endif
   TLineReader reader([&](char* buffer, std::size_t size) -> std::size_t {
     for (;;) {
       const ssize_t got = ::read(file.Get(), buffer, size);

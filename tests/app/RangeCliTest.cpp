@@ -325,13 +325,16 @@ TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {
 }
 
 TEST_F(RangeCliTest, WriteFailureIsNotASuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
   const std::string command = zavoduzad_test::ShellQuote(ZAVODUZAD_RANGE_BINARY) + " " +
                               zavoduzad_test::ShellQuote(kExample) + " 2000 >/dev/full 2>" +
                               zavoduzad_test::ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
+#endif
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // End-to-end tests: run the built Zavoduzad binary on files and check both
 // streams and the exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
-using zavoduzad_test::ShellQuote;
 
 class ZavoduzadCliTest : public zavoduzad_test::BinaryTest {
  protected:
@@ -143,10 +146,20 @@ TEST_F(ZavoduzadCliTest, LineEndsAndShortValuesDoNotChangeTheResult) {
 }
 
 TEST_F(ZavoduzadCliTest, UnreadableFileFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = WriteFile("secret.mp", "A,0,0.KCH\nMigration\n");
+#ifdef _WIN32
+  // Windows denies reading a file that another program holds open without
+  // sharing it, as a spreadsheet program holds the files it has open.
+  const HANDLE holder = ::CreateFileW(fs::path(path).c_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const RunResult run = Zavoduzad({path, "2000", ","});
+  ::CloseHandle(holder);
+#else
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   fs::permissions(path, fs::perms::none);
   const RunResult run = Zavoduzad({path, "2000", ","});
+#endif
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Cannot open MP file \"" + path + "\": Permission denied\n");
 }
@@ -159,12 +172,16 @@ TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {
 }
 
 TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
   if (!fs::exists("/dev/full")) GTEST_SKIP();
-  const std::string command = ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(kExample) +
-                              " 2000 , >/dev/full 2>" + ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string command = zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                              zavoduzad_test::ShellQuote(kExample) + " 2000 , >/dev/full 2>" +
+                              zavoduzad_test::ShellQuote(dir_ / "stderr");
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
+#endif
 }
 
 // A small file can announce far more patches and time steps than it holds.
@@ -174,7 +191,9 @@ TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
 TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#endif
+#elif defined(_WIN32)
+  GTEST_SKIP() << "the limit on memory is set through the POSIX shell";
+#else
   constexpr int kAnnounced = 60000;
   std::string text = "Announces much, holds little\n";
   for (int i = 1; i <= kAnnounced; ++i)
@@ -183,14 +202,15 @@ TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
   for (int i = 0; i < kAnnounced; ++i) text += "1\n";
   text += "Pop. 1\n5\n5\n";
   const std::string path = WriteFile("announces.mp", text);
-  const std::string command = "ulimit -v 300000; exec " + ShellQuote(ZAVODUZAD_BINARY) + " " +
-                              ShellQuote(path) + " 2000 , >/dev/null 2>" +
-                              ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string command = "ulimit -v 300000; exec " +
+                              zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                              zavoduzad_test::ShellQuote(path) + " 2000 , >/dev/null 2>" +
+                              zavoduzad_test::ShellQuote(dir_ / "stderr");
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(ReadFile(dir_ / "stderr"),
             "The MP file ends inside the population block of patch \"P1\" after 2 of 60000 "
             "values\n");
+#endif
 }
 
 }  // namespace
