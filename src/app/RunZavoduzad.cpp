@@ -10,12 +10,14 @@
 #include "app/TArguments.h"
 #include "app/TMcpAreaSink.h"
 #include "io/TMPParser.h"
+#include "io/TMessageText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
 const char* const kZavoduzadUsage =
-    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]";
+    "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
+    "[smoothing_method (sma | exp) window_size]";
 
 namespace {
 
@@ -39,7 +41,7 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
   if (arguments.size() > 3) {
     settings.BurnIn = TArguments::ParseInt32Argument("burn-in", arguments[3]);
     if (settings.BurnIn < 0) {
-      throw TZavoduzadError("burn-in must not be negative: " + arguments[3]);
+      throw TZavoduzadError("burn-in must not be negative: " + TMessageText::Excerpt(arguments[3]));
     }
     if (settings.BurnIn == 0) settings.BurnIn = 1;
   }
@@ -54,7 +56,8 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
     if (arguments.size() == 5) return std::nullopt;  // a method needs its window_size
     settings.WindowSize = TArguments::ParseInt32Argument("window_size", arguments[5]);
     if (settings.Smoothing == TSmoothing::kMovingAverage && settings.WindowSize < 1) {
-      throw TZavoduzadError("window_size must be at least 1 for sma: " + arguments[5]);
+      throw TZavoduzadError("window_size must be at least 1 for sma: " +
+                            TMessageText::Excerpt(arguments[5]));
     }
   }
   return settings;

@@ -7,13 +7,15 @@
 #include <system_error>
 
 #include "app/TArguments.h"
+#include "io/TMessageText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile (- for standard input) "
+    "Start_Year";
 
 const char* const TRangeOptions::kOptionList =
     "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
@@ -59,7 +61,8 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
   const std::size_t secondComma =
       firstComma == std::string::npos ? std::string::npos : value.find(',', firstComma + 1);
   if (secondComma == std::string::npos || value.find(',', secondComma + 1) != std::string::npos) {
-    throw TZavoduzadError("--edge needs SHARE,AXIS,END (for example 0.1,Y,high): " + value);
+    throw TZavoduzadError("--edge needs SHARE,AXIS,END (for example 0.1,Y,high): " +
+                          TMessageText::Excerpt(value));
   }
   const std::string_view text(value);
   const std::string_view share = text.substr(0, firstComma);
@@ -68,16 +71,21 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
 
   TRangeSettings::TEdge edge;
   const std::optional<double> number = ParseWholeDouble(share);
-  if (!number) throw TZavoduzadError("--edge SHARE is not a number: " + value);
+  if (!number) {
+    throw TZavoduzadError("--edge SHARE is not a number: " + TMessageText::Excerpt(value));
+  }
   if (!(*number > 0 && *number <= 1)) {
-    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " + value);
+    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " +
+                          TMessageText::Excerpt(value));
   }
   edge.Share = *number;
   edge.ShareText = ShortestText(*number);
-  if (axis != "X" && axis != "Y") throw TZavoduzadError("--edge AXIS must be X or Y: " + value);
+  if (axis != "X" && axis != "Y") {
+    throw TZavoduzadError("--edge AXIS must be X or Y: " + TMessageText::Excerpt(value));
+  }
   edge.Axis = axis[0];
   if (end != "low" && end != "high") {
-    throw TZavoduzadError("--edge END must be low or high: " + value);
+    throw TZavoduzadError("--edge END must be low or high: " + TMessageText::Excerpt(value));
   }
   edge.FromLow = end == "low";
   return edge;
@@ -88,7 +96,7 @@ void AddEdge(const std::string& value, TRangeSettings& settings) {
   for (const TRangeSettings::TEdge& earlier : settings.Edges) {
     if (earlier.Share == edge.Share && earlier.Axis == edge.Axis &&
         earlier.FromLow == edge.FromLow) {
-      throw TZavoduzadError("--edge " + value + " is given twice");
+      throw TZavoduzadError("--edge " + TMessageText::Excerpt(value) + " is given twice");
     }
   }
   settings.Edges.push_back(edge);
@@ -100,19 +108,23 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
   const std::string_view parameter =
       colon == std::string::npos ? std::string_view() : std::string_view(value).substr(colon + 1);
   if (colon == std::string::npos || (method != "median" && method != "sma" && method != "exp")) {
-    throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " + value);
+    throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " +
+                          TMessageText::Excerpt(value));
   }
   if (method == "exp") {
     const std::optional<double> alpha = ParseWholeDouble(parameter);
-    if (!alpha) throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + value);
+    if (!alpha) {
+      throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + TMessageText::Excerpt(value));
+    }
     settings.Smoothing = TRangeSettings::TSmoothingMethod::kExponential;
     settings.Alpha = *alpha;
     return;
   }
   const std::optional<int32_t> window = ParseWholeInt32(parameter);
   if (!window || *window < 1) {
-    throw TZavoduzadError("--smooth " + method +
-                          ": W must be a whole number from 1 to 2147483647: " + value);
+    throw TZavoduzadError(
+        "--smooth " + method +
+        ": W must be a whole number from 1 to 2147483647: " + TMessageText::Excerpt(value));
   }
   settings.Smoothing = method == "median" ? TRangeSettings::TSmoothingMethod::kMedian
                                           : TRangeSettings::TSmoothingMethod::kMovingAverage;
@@ -122,7 +134,8 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
 void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
   const std::optional<int32_t> runLength = ParseWholeInt32(value);
   if (!runLength || *runLength < 0) {
-    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " + value);
+    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " +
+                          TMessageText::Excerpt(value));
   }
   settings.CleanRunLength = *runLength;
 }
@@ -166,7 +179,8 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     const std::string name = argument.substr(0, equals);
     if (name == "--help" || name == "--shifts") {
       if (equals != std::string::npos) {
-        throw TZavoduzadError("Option " + name + " takes no value: " + argument);
+        throw TZavoduzadError("Option " + name +
+                              " takes no value: " + TMessageText::Excerpt(argument));
       }
       if (name == "--help") {
         settings.Help = true;
@@ -175,7 +189,9 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
       settings.Shifts = true;
       continue;
     }
-    if (!IsValueOption(name)) throw TZavoduzadError("Unknown option: " + name);
+    if (!IsValueOption(name)) {
+      throw TZavoduzadError("Unknown option: " + TMessageText::Excerpt(name));
+    }
     std::string value;
     if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
@@ -188,7 +204,9 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   }
   if (operands.empty()) throw TZavoduzadError("MPFile and Start_Year are missing");
   if (operands.size() == 1) throw TZavoduzadError("Start_Year is missing");
-  if (operands.size() > 2) throw TZavoduzadError("Unexpected argument: " + operands[2]);
+  if (operands.size() > 2) {
+    throw TZavoduzadError("Unexpected argument: " + TMessageText::Excerpt(operands[2]));
+  }
   settings.MPFile = operands[0];
   settings.StartYear = TArguments::ParseInt32Argument("Start_Year", operands[1]);
   return settings;

@@ -34,7 +34,8 @@ class RangeCliTest : public zavoduzad_test::BinaryTest {
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year\n";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile (- for standard input) "
+    "Start_Year\n";
 const std::string kHeader =
     "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,weighted_y";
 
@@ -282,6 +283,12 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
        "--clean K must be a whole number from 0 to 2147483647: 2y"},
       {{kFourCorners, "3000000000"},
        "Start_Year is outside the range of a 32-bit integer: 3000000000"},
+      // Echoed arguments are cut and shown without control bytes.
+      {{kFourCorners, "2000", "--clean", std::string(100000, '7')},
+       "--clean K must be a whole number from 0 to 2147483647: " + std::string(60, '7') + "..."},
+      {{kFourCorners, "2000", "--edge", "0.1,Y,\x1b[31mhigh"},
+       "--edge END must be low or high: 0.1,Y,?[31mhigh"},
+      {{kFourCorners, "2000", "extra\narg"}, "Unexpected argument: extra?arg"},
   };
   for (const Case& c : cases) {
     const RunResult run = Range(c.arguments);
@@ -314,6 +321,23 @@ TEST_F(RangeCliTest, FilesFailAsInZavoduzad) {
   const RunResult late = Range({kExample, "2147483640"});
   EXPECT_EQ(late.status, 1);
   EXPECT_EQ(late.err, "Start_Year 2147483640 with 13 time steps gives years beyond 2147483647\n");
+}
+
+// "-" reads the standard input, with and without the patch set that an
+// edge needs.
+TEST_F(RangeCliTest, DashReadsTheStandardInput) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, {"--edge", "0.5,X,low", "--shifts"}}) {
+    std::string command = "cat " + zavoduzad_test::ShellQuote(kExample) + " | " +
+                          zavoduzad_test::ShellQuote(ZAVODUZAD_RANGE_BINARY);
+    for (const std::string& option : options) command += " " + option;
+    command += " - 2000 >" + zavoduzad_test::ShellQuote(dir_ / "stdout");
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {kExample, "2000"});
+    const std::string expected = Table(arguments);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stdout"), expected) << command;
+  }
 }
 
 TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {
