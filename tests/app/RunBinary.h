@@ -1,8 +1,8 @@
 // Runs a built program the way a user does and hands back its exit status and
 // both of its streams; shared by the end-to-end tests. On POSIX systems the
 // program runs through the shell, on Windows through CreateProcessW with the
-// arguments quoted as the C runtime splits them. Either way standard input is
-// empty and the streams are kept, byte for byte, in files of the test's own.
+// arguments quoted as the C runtime splits them. Either way the streams are
+// kept, byte for byte, in files of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +28,19 @@ struct RunResult {
   int status;  // the exit status; -1 when the program did not exit by itself (a signal, say)
   std::string out;
   std::string err;
+};
+
+// How a program is run: where its standard input comes from, and in which
+// working folder.
+struct RunOptions {
+  enum class Input {
+    kEmpty,       // no bytes at all
+    kRedirected,  // the file `inputFile` itself, as `program <file` gives it
+    kPiped,       // the bytes of `inputFile` through a pipe, as `cat file | program` gives them
+  };
+  Input input = Input::kEmpty;
+  std::filesystem::path inputFile;
+  std::filesystem::path folder;  // the test program's own working folder when empty
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -74,16 +87,18 @@ inline std::wstring CommandLineQuote(const std::wstring& word) {
   return quoted + L"\"";
 }
 
-// Closes a handle when it goes out of scope.
+// Closes a handle when it goes out of scope, or before.
 class Handle {
  public:
   explicit Handle(HANDLE handle) : handle_(handle) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    if (handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr) ::CloseHandle(handle_);
-  }
+  ~Handle() { Close(); }
   HANDLE Get() const { return handle_; }
+  void Close() {
+    if (handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr) ::CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
 
  private:
   HANDLE handle_;
@@ -91,20 +106,48 @@ class Handle {
 
 inline unsigned long ProcessId() { return ::GetCurrentProcessId(); }
 
+// Writes the bytes of `file` into a pipe.
+inline void FeedPipe(const std::filesystem::path& file, HANDLE pipe) {
+  const std::string bytes = ReadFile(file);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    DWORD got = 0;
+    if (!::WriteFile(pipe, bytes.data() + written, static_cast<DWORD>(bytes.size() - written), &got,
+                     nullptr)) {
+      return;  // the program has stopped reading
+    }
+    written += got;
+  }
+}
+
+inline HANDLE OpenInherited(const std::wstring& path, DWORD access, DWORD creation) {
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                       creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // Runs `binary` with `arguments` (UTF-8), its streams going to `out` and `err`.
 inline int RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& out, const std::filesystem::path& err) {
+                      const RunOptions& options, const std::filesystem::path& out,
+                      const std::filesystem::path& err) {
   std::wstring command = CommandLineQuote(Wide(binary));
   for (const std::string& argument : arguments) {
     command.append(L" ").append(CommandLineQuote(Wide(argument)));
   }
-  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  const Handle input(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   &inherited, OPEN_EXISTING, 0, nullptr));
-  const Handle output(::CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  const Handle error(::CreateFileW(err.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
-                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  HANDLE pipeReader = INVALID_HANDLE_VALUE;
+  HANDLE pipeWriter = INVALID_HANDLE_VALUE;
+  if (options.input == RunOptions::Input::kPiped) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    ::CreatePipe(&pipeReader, &pipeWriter, &inherited, 0);
+    ::SetHandleInformation(pipeWriter, HANDLE_FLAG_INHERIT, 0);  // the program's end alone
+  }
+  Handle feed(pipeWriter);
+  Handle input(options.input == RunOptions::Input::kPiped ? pipeReader
+               : options.input == RunOptions::Input::kRedirected
+                   ? OpenInherited(options.inputFile.wstring(), GENERIC_READ, OPEN_EXISTING)
+                   : OpenInherited(L"NUL", GENERIC_READ, OPEN_EXISTING));
+  Handle output(OpenInherited(out.wstring(), GENERIC_WRITE, CREATE_ALWAYS));
+  Handle error(OpenInherited(err.wstring(), GENERIC_WRITE, CREATE_ALWAYS));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -112,13 +155,21 @@ inline int RunProgram(const std::string& binary, const std::vector<std::string>&
   startup.hStdOutput = output.Get();
   startup.hStdError = error.Get();
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
+                        &process)) {
     ADD_FAILURE() << "cannot start " << binary << ": error " << ::GetLastError();
     return -1;
   }
   const Handle child(process.hProcess);
   const Handle thread(process.hThread);
+  // The program holds its own copies now; with the test's copy of the pipe's
+  // reading end closed, a write fails once the program stops reading.
+  input.Close();
+  output.Close();
+  error.Close();
+  if (options.input == RunOptions::Input::kPiped) FeedPipe(options.inputFile, feed.Get());
+  feed.Close();  // the end of the input
   ::WaitForSingleObject(child.Get(), INFINITE);
   DWORD status = 0;
   ::GetExitCodeProcess(child.Get(), &status);
@@ -143,11 +194,22 @@ inline int RunShell(const std::string& command) {
 
 // Runs `binary` with `arguments`, its streams going to `out` and `err`.
 inline int RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& out, const std::filesystem::path& err) {
-  std::string command = ShellQuote(binary);
+                      const RunOptions& options, const std::filesystem::path& out,
+                      const std::filesystem::path& err) {
+  std::string command;
+  if (!options.folder.empty())
+    command.append("cd ").append(ShellQuote(options.folder)).append(" && ");
+  if (options.input == RunOptions::Input::kPiped) {
+    command.append("cat ").append(ShellQuote(options.inputFile)).append(" | ");
+  }
+  command.append(ShellQuote(binary));
   for (const std::string& argument : arguments) command.append(" ").append(ShellQuote(argument));
   command.append(" >").append(ShellQuote(out)).append(" 2>").append(ShellQuote(err));
-  command.append(" </dev/null");
+  if (options.input == RunOptions::Input::kRedirected) {
+    command.append(" <").append(ShellQuote(options.inputFile));
+  } else if (options.input == RunOptions::Input::kEmpty) {
+    command.append(" </dev/null");
+  }
   return RunShell(command);
 }
 
@@ -165,11 +227,12 @@ class BinaryTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // Runs `binary` with `arguments`, standard input empty.
-  RunResult Run(const std::string& binary, const std::vector<std::string>& arguments) {
+  // Runs `binary` with `arguments`, by default with an empty standard input.
+  RunResult Run(const std::string& binary, const std::vector<std::string>& arguments,
+                const RunOptions& options = {}) {
     const std::filesystem::path out = dir_ / "stdout";
     const std::filesystem::path err = dir_ / "stderr";
-    const int status = RunProgram(binary, arguments, out, err);
+    const int status = RunProgram(binary, arguments, options, out, err);
     return {status, ReadFile(out), ReadFile(err)};
   }
 

@@ -152,24 +152,21 @@ TEST_F(ZavoduzadCliTest, LineEndsAndShortValuesDoNotChangeTheResult) {
 // "-" reads the standard input, a redirected file or a pipe, as the file
 // itself reads: the same table, the same messages.
 TEST_F(ZavoduzadCliTest, DashReadsTheStandardInput) {
-  const std::string binary = ShellQuote(ZAVODUZAD_BINARY);
-  const std::string redirect =
-      " >" + ShellQuote(dir_ / "stdout") + " 2>" + ShellQuote(dir_ / "stderr");
+  using Input = zavoduzad_test::RunOptions::Input;
   struct Case {
     std::string file;
-    std::string command;
+    Input input;
   } cases[] = {
-      {kExample, binary + " - 2000 , 3 <" + ShellQuote(kExample)},
-      {kExample, "cat " + ShellQuote(kExample) + " | " + binary + " - 2000 , 3"},
-      {Fixture("truncated_block.mp"),
-       "cat " + ShellQuote(Fixture("truncated_block.mp")) + " | " + binary + " - 2000 , 3"},
+      {kExample, Input::kRedirected},
+      {kExample, Input::kPiped},
+      {Fixture("truncated_block.mp"), Input::kPiped},
   };
   for (const Case& c : cases) {
     const RunResult expected = Zavoduzad({c.file, "2000", ",", "3"});
-    const int raw = std::system((c.command + redirect).c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), expected.status) << c.command;
-    EXPECT_EQ(ReadFile(dir_ / "stdout"), expected.out) << c.command;
-    EXPECT_EQ(ReadFile(dir_ / "stderr"), expected.err) << c.command;
+    const RunResult run = Run(ZAVODUZAD_BINARY, {"-", "2000", ",", "3"}, {c.input, c.file, {}});
+    EXPECT_EQ(run.status, expected.status) << c.file;
+    EXPECT_EQ(run.out, expected.out) << c.file;
+    EXPECT_EQ(run.err, expected.err) << c.file;
   }
 }
 
@@ -190,6 +187,39 @@ TEST_F(ZavoduzadCliTest, UnreadableFileFails) {
 #endif
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Cannot open MP file " + TMessageText::Quote(path) + ": Permission denied\n");
+}
+
+// Folder and file names beyond ASCII, given as UTF-8 (as a terminal hands
+// them over on Linux; on Windows the program takes them in UTF-16), open, and
+// messages show them as typed.
+TEST_F(ZavoduzadCliTest, PathsBeyondAsciiOpenAndShowAsTyped) {
+  const fs::path folder = dir_ / fs::path(u8"Zürich") / fs::path(u8"Ñandú");
+  fs::create_directories(folder);
+  fs::copy_file(kExample, folder / fs::path(u8"Río Ñandú.mp"));
+  const zavoduzad_test::RunOptions inTheTestFolder{{}, {}, dir_};
+  const std::string expected = std::string("Num patches loaded,12\n") + kExampleAreas;
+  for (const std::string& path : {zavoduzad_test::Utf8(folder / fs::path(u8"Río Ñandú.mp")),
+                                  std::string("Zürich/Ñandú/Río Ñandú.mp")}) {
+    const RunResult run = Run(ZAVODUZAD_BINARY, {path, "2000", ","}, inTheTestFolder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected) << path;
+    EXPECT_EQ(run.err, "") << path;
+  }
+
+  struct Case {
+    std::string path;
+    std::string err;
+  } cases[] = {
+      {"Zürich/Ñandú/Čučoriedka.mp",
+       "Cannot open MP file \"Zürich/Ñandú/Čučoriedka.mp\": No such file or directory\n"},
+      {"Zürich/Ñandú", "Cannot read MP file \"Zürich/Ñandú\": it is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(ZAVODUZAD_BINARY, {c.path, "2000", ","}, inTheTestFolder);
+    EXPECT_EQ(run.status, 1) << c.path;
+    EXPECT_EQ(run.out, "") << c.path;
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {
