@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the download for Windows users as one of them would use it: unpacks
 # the zip, runs both programs on the bundled example from the unpacked folder
-# through cmd.exe under Wine, as README.md shows, and compares their output,
-# byte for byte, and exit status with those of the Linux build.
+# through cmd.exe under Wine, as README.md shows, the for loop over a folder
+# included, and compares their output, byte for byte, and exit status with
+# those of the Linux build.
 #
 #   scripts/check-windows-zip.sh ZIP [LINUX_BUILD_DIR]
 #
@@ -67,5 +68,16 @@ check "Zavoduzad, smoothed" "$linux_dir/src/Zavoduzad" Zavoduzad.exe 2000 ";" 3 
 check "Zavoduzad-range" "$linux_dir/src/Zavoduzad-range" Zavoduzad-range.exe 2000
 check "Zavoduzad-range, all columns" "$linux_dir/src/Zavoduzad-range" Zavoduzad-range.exe \
   2000 --edge 0.25,Y,high --smooth median:3 --shifts
-echo "$((4 - failures)) passed, $failures failed"
+# The folder loop of README.md, in a batch file: a table per MP file.
+printf 'for %%%%i in (examples\\*.mp) do Zavoduzad.exe "%%%%i" 2000 , > "%%%%~ni.csv"\r\n' \
+  >"$unpacked/$folder/tables.cmd"
+(cd "$unpacked/$folder" && wine cmd /c tables.cmd >/dev/null 2>&1) || true
+"$linux_dir/src/Zavoduzad" "$root/examples/twelve_patches.mp" 2000 , >"$unpacked/linux.out"
+if cmp -s "$unpacked/linux.out" "$unpacked/$folder/twelve_patches.csv"; then
+  echo "ok   the for loop of cmd.exe: twelve_patches.csv, the same as on Linux"
+else
+  echo "FAIL the for loop of cmd.exe: twelve_patches.csv is missing or differs" >&2
+  failures=$((failures + 1))
+fi
+echo "$((5 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
