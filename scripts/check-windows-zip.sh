@@ -37,7 +37,20 @@ if [ "$(cd "$unpacked" && find "$folder" -type d -printf '%p/\n' -o -printf '%p\
   exit 1
 fi
 
+passed=0
 failures=0
+# A bare Windows has its own system DLLs only: the compiler's runtimes must be
+# linked in.
+for exe in "$unpacked/$folder"/*.exe; do
+  foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
+    grep -viE '^(kernel32|msvcrt|advapi32|user32|shell32|ws2_32)\.dll$' || true)
+  if [ -n "$foreign" ]; then
+    echo "FAIL $(basename "$exe") needs DLLs that Windows lacks: $foreign" >&2
+    failures=$((failures + 1))
+  else
+    passed=$((passed + 1))
+  fi
+done
 # check NAME LINUX_PROGRAM WINDOWS_COMMAND ARGUMENTS...: the arguments are
 # words without blanks or quotes, the same on both sides but for the path.
 check() {
@@ -55,6 +68,7 @@ check() {
     cmp -s "$unpacked/linux.err" "$unpacked/windows.err" &&
     [ "$linux_status" -eq "$windows_status" ]; then
     echo "ok   $name: $(wc -c <"$unpacked/windows.out") bytes, the same on both"
+    passed=$((passed + 1))
   else
     echo "FAIL $name: Windows status $windows_status, Linux $linux_status; output differs:" >&2
     diff <(od -c "$unpacked/linux.out") <(od -c "$unpacked/windows.out") >&2 || true
@@ -75,9 +89,10 @@ printf 'for %%%%i in (examples\\*.mp) do Zavoduzad.exe "%%%%i" 2000 , > "%%%%~ni
 "$linux_dir/src/Zavoduzad" "$root/examples/twelve_patches.mp" 2000 , >"$unpacked/linux.out"
 if cmp -s "$unpacked/linux.out" "$unpacked/$folder/twelve_patches.csv"; then
   echo "ok   the for loop of cmd.exe: twelve_patches.csv, the same as on Linux"
+  passed=$((passed + 1))
 else
   echo "FAIL the for loop of cmd.exe: twelve_patches.csv is missing or differs" >&2
   failures=$((failures + 1))
 fi
-echo "$((5 - failures)) passed, $failures failed"
+echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
