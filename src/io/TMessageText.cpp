@@ -4,33 +4,56 @@ namespace zavoduzad {
 
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 
-bool IsControlByte(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7f;
+bool InRange(std::string_view text, std::size_t at, unsigned char low, unsigned char high) {
+  if (at >= text.size()) return false;
+  const unsigned char byte = static_cast<unsigned char>(text[at]);
+  return byte >= low && byte <= high;
 }
 
-// How many bytes of `text` are shown: all, or the first kMaxShown moved back
-// to the start of the character that would be split. Text that is no UTF-8
-// (Latin-1, say) may have a run of bytes that look like continuations: the
-// cut moves back over three of them at most, as no UTF-8 character is longer
-// than four bytes.
-std::size_t ShownLength(std::string_view text) {
-  if (text.size() <= TMessageText::kMaxShown) return text.size();
-  std::size_t cut = TMessageText::kMaxShown;
-  for (int back = 0; back < 3 && cut > 0 && IsContinuationByte(text[cut]); ++back) --cut;
-  return IsContinuationByte(text[cut]) ? TMessageText::kMaxShown : cut;
+// The length of the well-formed UTF-8 character at `at` (1 to 4 bytes), or 0
+// where the bytes there are no UTF-8: a stray continuation byte, a byte that
+// no character starts with, a character cut short, an overlong form or a
+// surrogate.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return 1;
+  auto continues = [&](std::size_t count, unsigned char secondLow, unsigned char secondHigh) {
+    if (!InRange(text, at + 1, secondLow, secondHigh)) return std::size_t{0};
+    for (std::size_t i = 2; i <= count; ++i) {
+      if (!InRange(text, at + i, 0x80, 0xBF)) return std::size_t{0};
+    }
+    return count + 1;
+  };
+  if (lead >= 0xC2 && lead <= 0xDF) return continues(1, 0x80, 0xBF);
+  if (lead == 0xE0) return continues(2, 0xA0, 0xBF);
+  if (lead == 0xED) return continues(2, 0x80, 0x9F);
+  if (lead >= 0xE1 && lead <= 0xEF) return continues(2, 0x80, 0xBF);
+  if (lead == 0xF0) return continues(3, 0x90, 0xBF);
+  if (lead >= 0xF1 && lead <= 0xF3) return continues(3, 0x80, 0xBF);
+  if (lead == 0xF4) return continues(3, 0x80, 0x8F);
+  return 0;
 }
 
 }  // namespace
 
 std::string TMessageText::Excerpt(std::string_view text) {
-  const std::size_t shown = ShownLength(text);
   std::string excerpt;
-  excerpt.reserve(shown + 3);
-  for (std::size_t i = 0; i < shown; ++i) excerpt += IsControlByte(text[i]) ? '?' : text[i];
-  if (shown < text.size()) excerpt += "...";
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length = CharacterLength(text, at);
+    // A character that would pass the cut is left out whole.
+    if (at + (length == 0 ? 1 : length) > kMaxShown) break;
+    if (length == 0 || (length == 1 && IsControlByte(static_cast<unsigned char>(text[at])))) {
+      excerpt += '?';
+      at += 1;
+    } else {
+      excerpt.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  if (at < text.size()) excerpt += "...";
   return excerpt;
 }
 

@@ -7,10 +7,11 @@
 namespace zavoduzad {
 
 // Text that comes from outside (a line of a file, a patch name, a path, an
-// argument) as it may stand in a message on a terminal: at most kMaxShown
-// bytes, cut where a UTF-8 character begins, with "..." after a cut, and every
-// control byte shown as '?', so that no escape sequence or line feed of the
-// text reaches the terminal.
+// argument) as it may stand in a message on a terminal or in R: at most
+// kMaxShown bytes, cut where a UTF-8 character begins, with "..." after a cut,
+// and every control byte and every byte that is no part of well-formed UTF-8
+// (Latin-1 text, binary noise) shown as '?', so that no escape sequence or
+// line feed of the text reaches the terminal and every message is valid UTF-8.
 class TMessageText {
  public:
   TMessageText() = delete;

@@ -27,10 +27,12 @@ TEST(TMessageTextTest, ShowsTextCutOnACharacterWithControlBytesAsQuestionMarks) 
       {"a four-byte character across the cut", std::string(58, 'a') + "\xF0\x9F\x90\xB8z",
        std::string(58, 'a') + "..."},
       {"a three-byte character across the cut", fiftyNine + "北", fiftyNine + "..."},
-      // Latin-1 text is no UTF-8: bytes that look like continuations do not
-      // move the cut back without end.
+      // Bytes that are no UTF-8 show as '?', so that a message is valid text.
       {"Latin-1 bytes at the cut", std::string(50, 'a') + std::string(20, '\xA3'),
-       std::string(50, 'a') + std::string(10, '\xA3') + "..."},
+       std::string(50, 'a') + std::string(10, '?') + "..."},
+      {"binary noise", "p\xff\xff ans\xfe", "p?? ans?"},
+      {"a character cut short", "a\xE4\xB8", "a??"},
+      {"an overlong form and a surrogate", "\xC0\xAF\xED\xA0\x80", "?????"},
       {"a control byte after the cut is not shown", sixty + "\n", sixty + "..."},
   };
   for (const Case& c : cases) {

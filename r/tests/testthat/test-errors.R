@@ -12,7 +12,7 @@ test_that("a file that cannot be read is a zavoduzad_error with the command's me
          "Line 10: the population block of patch \"A\" ends after 1 of 2 values"),
     list(fixture("broken", "control_bytes_in_name_cut_inside_block.mp"),
          "The MP file ends inside the population block of patch \"B???\" after 1 of 3 values"),
-    list(fixture("broken", "header_unknown_patch.mp"), "Patch does not exist"),
+    list(fixture("broken", "header_unknown_patch.mp"), "Line 9: Patch does not exist"),
     list(fixture("broken", "short_patch_line.mp"),
          "Line 3: patch line needs a name, x and y separated by commas: \"B,1\"")
   )

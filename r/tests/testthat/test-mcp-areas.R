@@ -60,8 +60,12 @@ test_that("the areas are the numbers that Zavoduzad prints, to its six digits", 
         next
       }
       expect_null(failure, info = label)
-      expect_identical(sprintf("%d,%s", areas$year, sprintf("%.6g", areas$area)),
-                       run$out[-1L], info = label)
+      # The command writes C++'s "inf" and "nan" (with the sign of the NaN);
+      # R writes "Inf" and "NaN".
+      six_digits <- sprintf("%.6g", areas$area)
+      six_digits <- sub("^(-?)Inf$", "\\1inf", sub("^NaN$", "nan", six_digits))
+      expect_identical(sprintf("%d,%s", areas$year, six_digits),
+                       sub(",-nan$", ",nan", run$out[-1L]), info = label)
     }
   }
 })

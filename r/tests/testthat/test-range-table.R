@@ -10,7 +10,7 @@ test_that("the bundled example gives the command's columns and numbers", {
   expect_identical(rows[[1L]], "2000,0,0,0,,,,")
   expect_identical(rows[[3L]], "2002,51,2,0,10,0,10.980392156862745,0")
   expect_identical(rows[[5L]],
-                   "2004,181,4,400.00000000000006,10,10,10.828729281767956,13.03867403314917")
+                   "2004,181,4,400,10,10,10.828729281767956,13.03867403314917")
   expect_true(is.na(table$centroid_x[[1L]]))
   expect_false(is.nan(table$centroid_x[[1L]]))
 })
