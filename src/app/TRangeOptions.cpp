@@ -13,7 +13,8 @@ namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help] MPFile Start_Year";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--help] "
+    "MPFile Start_Year";
 
 const char* const TRangeOptions::kOptionList =
     "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
@@ -28,6 +29,8 @@ const char* const TRangeOptions::kOptionList =
     "                         or exponential smoothing with weight ALPHA)\n"
     "  --shifts               add the yearly shift of the weighted centroid and its drift since\n"
     "                         the first year\n"
+    "  --mcp-percent P        add the MCP area of the P % (above 0, at most 100) of each year's\n"
+    "                         occupied patches nearest to their centroid; repeatable\n"
     "  --help                 print this text\n";
 
 namespace {
@@ -94,6 +97,19 @@ void AddEdge(const std::string& value, TRangeSettings& settings) {
   settings.Edges.push_back(edge);
 }
 
+void AddMcpPercent(const std::string& value, TRangeSettings& settings) {
+  const std::optional<double> percent = ParseWholeDouble(value);
+  if (!percent) throw TZavoduzadError("--mcp-percent P is not a number: " + value);
+  if (!(*percent > 0 && *percent <= 100)) {
+    throw TZavoduzadError("--mcp-percent P must be greater than 0 and at most 100: " + value);
+  }
+  for (const TRangeSettings::TMcpPercent& earlier : settings.McpPercents) {
+    if (earlier.Percent == *percent)
+      throw TZavoduzadError("--mcp-percent " + value + " is given twice");
+  }
+  settings.McpPercents.push_back({*percent, ShortestText(*percent)});
+}
+
 void SetSmoothing(const std::string& value, TRangeSettings& settings) {
   const std::size_t colon = value.find(':');
   const std::string method = value.substr(0, colon);
@@ -128,7 +144,8 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
 }
 
 bool IsValueOption(const std::string& name) {
-  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth";
+  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth" ||
+         name == "--mcp-percent";
 }
 
 // Applies one of the options that IsValueOption accepts.
@@ -140,6 +157,8 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
     SetCleanRunLength(value, settings);
   } else if (name == "--edge") {
     AddEdge(value, settings);
+  } else if (name == "--mcp-percent") {
+    AddMcpPercent(value, settings);
   } else {
     SetSmoothing(value, settings);
   }

@@ -69,6 +69,10 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   table.AddColumn("total_population", sums.Totals);
   table.AddWholeColumn("occupied_patches", std::move(sums.OccupiedCounts));
   table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(run));
+  for (const TRangeSettings::TMcpPercent& share : settings.McpPercents) {
+    table.AddColumn("mcp_area_" + share.Text,
+                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, share.Percent));
+  }
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
