@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -26,11 +27,19 @@ struct TCentroidSums {
     Total += population;
     WeightedX += at.X * population;
     WeightedY += at.Y * population;
-    // Adding 0 for an unoccupied patch changes no sum (none can be -0, as
-    // they start at +0), and spares a branch per value.
-    X += population > 0 ? at.X : 0.0;
-    Y += population > 0 ? at.Y : 0.0;
-    Count += population > 0 ? 1.0 : 0.0;
+    // Adding +0 for an unoccupied patch changes no sum (none can be -0, as
+    // they start at +0), and spares a branch per value, which a run's rows,
+    // half occupied at random, would mispredict half the time.
+    const bool occupied = population > 0;
+    X += IfOccupied(occupied, at.X);
+    Y += IfOccupied(occupied, at.Y);
+    Count += IfOccupied(occupied, 1.0);
+  }
+
+  // `value` when `occupied`, +0 otherwise, chosen on the bits: NaN and
+  // infinite coordinates of unoccupied patches never reach a sum.
+  static double IfOccupied(bool occupied, double value) {
+    return std::bit_cast<double>(std::bit_cast<uint64_t>(value) & (uint64_t{0} - occupied));
   }
 
   int64_t OccupiedCount() const { return static_cast<int64_t>(Count); }
