@@ -13,7 +13,7 @@ namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--help] "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--help] "
     "MPFile Start_Year";
 
 const char* const TRangeOptions::kOptionList =
@@ -31,6 +31,8 @@ const char* const TRangeOptions::kOptionList =
     "                         the first year\n"
     "  --mcp-percent P        add the MCP area of the P % (above 0, at most 100) of each year's\n"
     "                         occupied patches nearest to their centroid; repeatable\n"
+    "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
+    "                         POINT)\n"
     "  --help                 print this text\n";
 
 namespace {
@@ -183,7 +185,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name == "--help" || name == "--shifts") {
+    if (name == "--help" || name == "--shifts" || name == "--wkt") {
       if (equals != std::string::npos) {
         throw TZavoduzadError("Option " + name + " takes no value: " + argument);
       }
@@ -191,7 +193,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
         settings.Help = true;
         return settings;
       }
-      settings.Shifts = true;
+      (name == "--wkt" ? settings.Wkt : settings.Shifts) = true;
       continue;
     }
     if (!IsValueOption(name)) throw TZavoduzadError("Unknown option: " + name);

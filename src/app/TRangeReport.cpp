@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/TRunTools.h"
+#include "app/TWktText.h"
 #include "io/TRunReader.h"
 
 namespace zavoduzad {
@@ -59,6 +60,13 @@ TPointSeries DriftSinceFirstCentroid(const TPointSeries& series) {
   return drift;
 }
 
+std::vector<std::string> HullsAsText(const std::vector<std::vector<TPoint>>& hulls) {
+  std::vector<std::string> cells;
+  cells.reserve(hulls.size());
+  for (const std::vector<TPoint>& hull : hulls) cells.push_back(TWktText::OfHull(hull));
+  return cells;
+}
+
 }  // namespace
 
 TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
@@ -87,6 +95,7 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
     table.AddPointColumns("shift", TRunTools::YearlyShifts(weighted));
     table.AddPointColumns("drift", DriftSinceFirstCentroid(weighted));
   }
+  if (settings.Wkt) table.AddTextColumn("mcp_wkt", HullsAsText(TRunTools::YearlyMcpHulls(run)));
   return table;
 }
 

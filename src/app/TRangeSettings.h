@@ -37,6 +37,7 @@ struct TRangeSettings {
   double Alpha = 0;    // exp
   bool Shifts = false;
   std::vector<TMcpPercent> McpPercents;
+  bool Wkt = false;   // --wkt: each year's MCP as Well-Known Text
   bool Help = false;  // --help: nothing else is read
 };
 

@@ -28,6 +28,12 @@ class TRangeTable {
   // the table's years; a NaN coordinate is an empty cell.
   void AddPointColumns(const std::string& name, const TPointSeries& series);
 
+  // A column of text, one cell per year, such as a shape as Well-Known Text.
+  // A cell is quoted as CSV quotes it ("...", each quote inside doubled) when
+  // the delimiter is a comma, or when it holds the delimiter or a quote; the
+  // empty cell is left empty.
+  void AddTextColumn(const std::string& name, std::vector<std::string> cells);
+
   // The header row and the rows, cells separated by `delimiter`.
   void Write(TTextWriter& out, const std::string& delimiter) const;
 
@@ -36,6 +42,7 @@ class TRangeTable {
     std::string Name;
     std::vector<double> Values;
     bool Whole = false;
+    std::vector<std::string> Texts;  // a text column's cells; Values is then empty
   };
 
   // Appends `column`; fails unless it has one value per year.

@@ -1,5 +1,6 @@
 // End-to-end tests of the shapes of the range that Zavoduzad-range gives:
-// the MCP of a share of the patches (--mcp-percent).
+// the MCP of a share of the patches (--mcp-percent) and each year's MCP as
+// Well-Known Text (--wkt; tests/app/check_wkt.py reads it back with shapely).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -80,6 +81,30 @@ TEST_F(RangeShapesCliTest, HundredPercentIsTheMcp) {
     EXPECT_NE(table.find(",mcp_area,mcp_area_100,mcp_area_50,centroid_x,"), std::string::npos)
         << table;
   }
+}
+
+// The hull of the example's years as drawn on its grid: 2001 one patch,
+// 2003 three on the line y = 0 (start 1 at (10, 0), between its ends), 2005
+// the square whose bottom edge holds the start point. The last column,
+// quoted with a comma between cells and not with a semicolon.
+TEST_F(RangeShapesCliTest, WktOfTheExampleYears) {
+  const std::string table = Table({"--wkt", kExample, "2000"});
+  for (const std::string& line : {
+           std::string("year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,"
+                       "weighted_x,weighted_y,mcp_wkt\n2000,0,0,0,,,,,\n"),
+           std::string(",10,10,10,10,\"POINT (10 10)\"\n"),
+           std::string(",0,\"LINESTRING (20 0, 0 0)\"\n"),
+           std::string(",\"POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\"\n2005,"),
+           std::string(",\"POLYGON ((10 0, 20 0, 20 20, 0 20, 0 0, 10 0))\"\n2006,"),
+       }) {
+    EXPECT_NE(table.find(line), std::string::npos) << line << " in\n" << table;
+  }
+  const std::string semicolons = Table({"--wkt", "--delimiter", ";", kExample, "2000"});
+  EXPECT_NE(semicolons.find(";POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\n2005;"), std::string::npos)
+      << semicolons;
+  const RunResult valued = Range({"--wkt=1", kExample, "2000"});
+  EXPECT_EQ(valued.status, 1);
+  EXPECT_EQ(valued.err.substr(0, valued.err.find('\n')), "Option --wkt takes no value: --wkt=1");
 }
 
 TEST_F(RangeShapesCliTest, MistakenPercentsAreRefused) {
