@@ -3,8 +3,10 @@
 # that a fresh machine may lack. Does nothing when all of them are present.
 set -euo pipefail
 
-packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev python3-shapely
-  "$@")
+# python3-shapely reads the range's shapes back and xmllint (libxml2-utils)
+# parses its picture in the tests.
+packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
+  python3-shapely libxml2-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

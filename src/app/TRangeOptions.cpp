@@ -13,7 +13,8 @@ namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--help] "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--help] "
     "MPFile Start_Year";
 
 const char* const TRangeOptions::kOptionList =
@@ -33,6 +34,7 @@ const char* const TRangeOptions::kOptionList =
     "                         occupied patches nearest to their centroid; repeatable\n"
     "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
     "                         POINT)\n"
+    "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
     "  --help                 print this text\n";
 
 namespace {
@@ -147,7 +149,7 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
 
 bool IsValueOption(const std::string& name) {
   return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth" ||
-         name == "--mcp-percent";
+         name == "--mcp-percent" || name == "--svg";
 }
 
 // Applies one of the options that IsValueOption accepts.
@@ -161,6 +163,9 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
     AddEdge(value, settings);
   } else if (name == "--mcp-percent") {
     AddMcpPercent(value, settings);
+  } else if (name == "--svg") {
+    if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
+    settings.SvgFile = value;
   } else {
     SetSmoothing(value, settings);
   }

@@ -34,7 +34,8 @@ class RangeCliTest : public zavoduzad_test::BinaryTest {
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--help] "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--help] "
     "MPFile Start_Year\n";
 const std::string kHeader =
     "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,weighted_y";

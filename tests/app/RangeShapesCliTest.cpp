@@ -1,8 +1,10 @@
 // End-to-end tests of the shapes of the range that Zavoduzad-range gives:
 // the MCP of a share of the patches (--mcp-percent) and each year's MCP as
-// Well-Known Text (--wkt; tests/app/check_wkt.py reads it back with shapely).
+// Well-Known Text (--wkt; tests/app/check_wkt.py reads it back with shapely),
+// and the picture of the range (--svg; CTest's SvgIsValidXml parses it).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +107,80 @@ TEST_F(RangeShapesCliTest, WktOfTheExampleYears) {
   const RunResult valued = Range({"--wkt=1", kExample, "2000"});
   EXPECT_EQ(valued.status, 1);
   EXPECT_EQ(valued.err.substr(0, valued.err.find('\n')), "Option --wkt takes no value: --wkt=1");
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// One hull outline per year with an occupied patch, one track point per
+// year whose weighted centroid the table gives (both cells finite), one
+// dashed track per edge; the table is the same as without the picture.
+TEST_F(RangeShapesCliTest, SvgDrawsAHullPerYearAndAPointPerCentroid) {
+  const std::string svgPath = (dir_ / "range.svg").string();
+  const std::string fixtures = std::string(ZAVODUZAD_FIXTURES) + "/range/";
+  for (const std::string& file : {kExample, kOutlier, fixtures + "four_corners.mp",
+                                  fixtures + "moving_north.mp", fixtures + "decimal_hulls.mp"}) {
+    const std::vector<std::string> options = {file,        "2000",   "--edge",
+                                              "0.5,X,low", "--edge", "0.1,Y,high"};
+    std::vector<std::string> drawing = options;
+    drawing.insert(drawing.end(), {"--svg", svgPath});
+    const std::string table = Table(drawing);
+    EXPECT_EQ(table, Table(options)) << file;
+    const std::string svg = zavoduzad_test::ReadFile(svgPath);
+    std::size_t occupiedYears = 0;
+    for (const std::string& cell : Column(table, "occupied_patches")) occupiedYears += cell != "0";
+    const std::vector<std::string> xs = Column(table, "weighted_x");
+    const std::vector<std::string> ys = Column(table, "weighted_y");
+    std::size_t centroids = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      centroids += !xs[i].empty() && !ys[i].empty() && xs[i].find("inf") == std::string::npos &&
+                   ys[i].find("inf") == std::string::npos;
+    }
+    EXPECT_GT(occupiedYears, 0u) << file;
+    EXPECT_EQ(Count(svg, "class=\"hull\""), occupiedYears) << file;
+    EXPECT_EQ(Count(svg, "class=\"track-point\""), centroids) << file;
+    EXPECT_EQ(Count(svg, "class=\"edge-track\""), 2u) << file;
+    EXPECT_EQ(Count(svg, "evenly spaced"), 0u) << file;
+  }
+}
+
+// 250 years: 100 hulls, the first and the last year among them, and a note
+// that says so; still a track point every year.
+TEST_F(RangeShapesCliTest, SvgOfManyYearsDrawsAHundredHulls) {
+  const std::string path = (dir_ / "long.mp").string();
+  {
+    std::ofstream file(path);
+    file << "a,0,0,1,h.KCH\nb,10,0\nc,5,8\nMigration\nPop. ALL\n";
+    for (int year = 0; year < 250; ++year) file << "t\n";
+    for (int block = 1; block <= 3; ++block) {
+      file << "Pop. " << block << "\n";
+      for (int year = 0; year < 250; ++year) file << 1 + (year + block) % 3 << "\n";
+    }
+  }
+  const std::string svgPath = (dir_ / "long.svg").string();
+  Table({"--svg=" + svgPath, path, "1800"});
+  const std::string svg = zavoduzad_test::ReadFile(svgPath);
+  EXPECT_EQ(Count(svg, "class=\"hull\""), 100u);
+  EXPECT_EQ(Count(svg, "class=\"hull\" data-year=\"1800\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"hull\" data-year=\"2049\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"track-point\""), 250u);
+  EXPECT_EQ(Count(svg, "hulls of 100 of the 250 years, evenly spaced"), 1u);
+}
+
+TEST_F(RangeShapesCliTest, SvgThatCannotBeWrittenFailsWithoutATable) {
+  const RunResult run = Range({"--svg", "/no/such/folder/range.svg", kExample, "2000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Cannot write SVG file \"/no/such/folder/range.svg\": No such file or directory\n");
+  const RunResult empty = Range({"--svg=", kExample, "2000"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "--svg FILE must not be empty");
 }
 
 TEST_F(RangeShapesCliTest, MistakenPercentsAreRefused) {
