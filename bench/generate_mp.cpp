@@ -2,7 +2,7 @@
 //
 // Usage:
 //   generate_mp --patches N --years T --layout uniform|grid|circle --occupied SHARE
-//               [--seed S] OUTPUT_PATH
+//               [--seed S] [--numbers K] OUTPUT_PATH
 //
 // The output depends only on the arguments: numbers come from std::mt19937_64 with the
 // given seed (default 1), turned into values by plain integer arithmetic rather than by
@@ -28,6 +28,7 @@ namespace {
 constexpr std::size_t kBufferSize = std::size_t{8} << 20;
 constexpr std::uint64_t kMaxValue = 500;
 constexpr std::uint64_t kMaxCells = std::uint64_t{2} << 30;
+constexpr std::uint64_t kMaxNumbers = 64;
 
 enum class Layout { kUniform, kGrid, kCircle };
 
@@ -37,13 +38,14 @@ struct Options {
   Layout layout = Layout::kUniform;
   double occupied = -1.0;
   std::uint64_t seed = 1;
+  std::uint64_t numbers = 2;  // blank-separated numbers on each value line
   std::string output;
 };
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "Usage: generate_mp --patches N --years T --layout uniform|grid|circle\n"
-      "                   --occupied SHARE [--seed S] OUTPUT_PATH\n"
+      "                   --occupied SHARE [--seed S] [--numbers K] OUTPUT_PATH\n"
       "\n"
       "Writes a synthetic MP file with N patches and T time steps.\n"
       "  --patches N      number of patches, N >= 1\n"
@@ -52,7 +54,9 @@ void PrintUsage(std::FILE* out) {
       "                   grid:    ceil(sqrt(N)) columns, spacing 10, row-major\n"
       "                   circle:  evenly spaced on a circle of radius 1000 around (0,0)\n"
       "  --occupied SHARE probability in [0, 1] that a patch is occupied in a year\n"
-      "  --seed S         seed of the random generator (default 1)\n",
+      "  --seed S         seed of the random generator (default 1)\n"
+      "  --numbers K      numbers on each value line, 1 to 64 (default 2): the value, a\n"
+      "                   companion, then lower and upper bounds in turn with 3 decimals\n",
       out);
 }
 
@@ -116,6 +120,9 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         ok = ParseShare(value, options.occupied);
       } else if (name == "--seed") {
         ok = ParseUnsigned(value, options.seed);
+      } else if (name == "--numbers") {
+        ok = ParseUnsigned(value, options.numbers) && options.numbers >= 1 &&
+             options.numbers <= kMaxNumbers;
       } else {
         std::fprintf(stderr, "generate_mp: unknown option %.*s\n", static_cast<int>(name.size()),
                      name.data());
@@ -220,6 +227,23 @@ std::uint64_t Below(std::mt19937_64& engine, std::uint64_t bound) { return engin
 // Second column of a value line: a slightly smaller, realistic companion number.
 std::uint64_t Companion(std::uint64_t value) { return value - value / 16; }
 
+// The numbers after the first on a value line of `value`, as models write a
+// mean with its bounds: a companion, then a lower and an upper bound in turn
+// (value -+ an eighth, three decimals). Drawn from nothing random, so the
+// first number of every line is the same whatever the count.
+void WriteMoreNumbers(Writer& out, std::uint64_t value, std::uint64_t companion,
+                      std::uint64_t numbers) {
+  for (std::uint64_t k = 1; k < numbers; ++k) {
+    out.Char(' ');
+    if (k == 1) {
+      out.Unsigned(companion);
+    } else {
+      const std::uint64_t spread = value * 1000 / 8;
+      out.Thousandths(k % 2 == 0 ? value * 1000 - spread : value * 1000 + spread);
+    }
+  }
+}
+
 // Rounds to nine decimals and turns a negative zero into zero, so that "-0.000000000" is
 // never written.
 double RoundedCoordinate(double value) { return std::round(value * 1e9) / 1e9 + 0.0; }
@@ -301,8 +325,7 @@ int main(int argc, char** argv) {
   out.Text("Pop. ALL\n");
   for (std::uint64_t y = 0; y < t; ++y) {
     out.Unsigned(totals[y]);
-    out.Char(' ');
-    out.Unsigned(companion_totals[y]);
+    WriteMoreNumbers(out, totals[y], companion_totals[y], options.numbers);
     out.Char('\n');
   }
   for (std::uint64_t p = 0; p < n; ++p) {
@@ -311,12 +334,11 @@ int main(int argc, char** argv) {
     out.Char('\n');
     const std::uint16_t* row = values.data() + p * t;
     for (std::uint64_t y = 0; y < t; ++y) {
-      if (row[y] == 0) {
+      if (row[y] == 0 && options.numbers == 2) {
         out.Text("0 0\n");
       } else {
         out.Unsigned(row[y]);
-        out.Char(' ');
-        out.Unsigned(Companion(row[y]));
+        WriteMoreNumbers(out, row[y], Companion(row[y]), options.numbers);
         out.Char('\n');
       }
     }

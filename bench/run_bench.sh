@@ -280,6 +280,90 @@ bench_range() {
   rows+=("| range | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
 }
 
+# generate_numbers PATCHES YEARS LAYOUT SHARE NUMBERS: as generate, with NUMBERS
+# blank-separated numbers on each value line (a mean with its bounds, as models write).
+generate_numbers() {
+  local patches=$1 years=$2 layout=$3 share=$4 numbers=$5
+  local file="$work_dir/$layout-p$patches-y$years-o$share-n$numbers-s$seed.mp"
+  if [[ ! -s $file || $generator -nt $file ]]; then
+    echo "run_bench: generating $file" >&2
+    "$generator" --patches "$patches" --years "$years" --layout "$layout" \
+      --occupied "$share" --seed "$seed" --numbers "$numbers" "$file.part" ||
+      die "generate_mp failed"
+    mv -f "$file.part" "$file"
+  fi
+  echo "$file"
+}
+
+# time_alternating: runs the commands of the arrays first_command and second_command
+# $runs times each, alternating which goes first, and sets first_median and
+# second_median to their median wall times. Fails if either command failed.
+time_alternating() {
+  local first_times=() second_times=() r status=0
+  for ((r = 0; r < runs; r++)); do
+    if ((r % 2 == 0)); then
+      timed_run "${first_command[@]}" || status=1
+      first_times+=("$elapsed")
+      timed_run "${second_command[@]}" || status=1
+      second_times+=("$elapsed")
+    else
+      timed_run "${second_command[@]}" || status=1
+      second_times+=("$elapsed")
+      timed_run "${first_command[@]}" || status=1
+      first_times+=("$elapsed")
+    fi
+  done
+  first_median=$(median "${first_times[@]}")
+  second_median=$(median "${second_times[@]}")
+  return "$status"
+}
+
+# bench_numbers NAME DESCRIPTION TARGET PATCHES YEARS LAYOUT SHARE NUMBERS: Zavoduzad against
+# floor as in bench_case, on a file with NUMBERS numbers on each value line; the floor still
+# converts only the first number of each line, and both must pass over the rest.
+bench_numbers() {
+  local name=$1 description=$2 target=$3 file size_mb r result=PASS
+  file=$(generate_numbers "$4" "$5" "$6" "$7" "$8")
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  echo "run_bench: timing $name ($runs runs)" >&2
+  if ! "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
+    zavoduzad_failed "$file"
+    rows+=("| $name | $description, $size_mb | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  "$floor" "$file" >/dev/null || die "floor failed on $file"
+  first_command=("$zavoduzad" "$file" 2000 ,)
+  second_command=("$floor" "$file")
+  time_alternating || { zavoduzad_failed "$file"; failed=1; }
+  r=$(ratio "$first_median" "$second_median")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| $name | $description, $size_mb | $(ms "$first_median") | $(ms "$second_median") | ${r}x | <= ${target}x | $result |")
+}
+
+# bench_smoothing TARGET PATCHES YEARS LAYOUT SHARE WINDOW: "Zavoduzad FILE 2000 , 1 sma
+# WINDOW" against the plain run "Zavoduzad FILE 2000 ," on the same file, runs alternated;
+# the plain run's time stands in the floor column.
+bench_smoothing() {
+  local target=$1 window=$6 file size_mb r result=PASS
+  file=$(generate "$2" "$3" "$4" "$5")
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  local description="sma $window over the plain run, $2 patches x $3 years, $4, $5, $size_mb"
+  echo "run_bench: timing sma ($runs runs)" >&2
+  first_command=("$zavoduzad" "$file" 2000 , 1 sma "$window")
+  second_command=("$zavoduzad" "$file" 2000 ,)
+  if ! "${first_command[@]}" >/dev/null 2>>"$err_log"; then
+    zavoduzad_failed "$file"
+    rows+=("| sma | $description | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  time_alternating || { zavoduzad_failed "$file"; failed=1; }
+  r=$(ratio "$first_median" "$second_median")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| sma | $description | $(ms "$first_median") | $(ms "$second_median") | ${r}x | <= ${target}x | $result |")
+}
+
 # bench_range_options NAME DESCRIPTION TARGET BYTES_PER_VALUE PATCHES YEARS LAYOUT SHARE OPTIONS...:
 # Zavoduzad-range with OPTIONS against floor, runs alternated as in bench_case, and its
 # peak RSS against BYTES_PER_VALUE per stored value + 16 MiB.
@@ -374,6 +458,8 @@ bench_case wide "20,000 patches x 200 years, uniform, 0.5" 2.0 20000 200 uniform
 bench_case long "200 patches x 20,000 years, uniform, 0.5" 2.0 200 20000 uniform 0.5
 bench_case grid "10,000 patches x 200 years, grid, 0.3" 2.0 10000 200 grid 0.3
 bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 0.95
+bench_numbers wide4 "20,000 patches x 200 years, uniform, 0.5, 4 numbers a line" 2.0 20000 200 uniform 0.5 4
+bench_smoothing 1.5 3 1000000 uniform 0.8 500000
 bench_range 3.0 20000 200 uniform 0.5
 bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
   20000 200 uniform 0.5 "${all_options[@]}"

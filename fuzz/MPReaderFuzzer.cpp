@@ -1,6 +1,6 @@
 // Arbitrary bytes through the MP file reader. The reader of a stream may
 // refuse them with a TZavoduzadError and with nothing else; what it accepts
-// keeps the reader's promises. The same bytes cut into lines from memory and
+// keeps the reader's promises. The same bytes cut into lines in one piece and
 // from a source that hands them out a few at a time give the same lines.
 #include <algorithm>
 #include <cstddef>
@@ -59,23 +59,27 @@ void CheckLines(TLineReader& reader, const std::vector<TExpectedLine>& expected)
   }
 }
 
-// The text read from memory, and from a source that hands out at most `step`
-// bytes a call into a buffer that starts `chunk` bytes long.
-void CheckLineReaders(std::string_view text, std::size_t chunk, std::size_t step) {
-  const std::vector<TExpectedLine> expected = SplitLines(text);
-  TLineReader inMemory(text);
-  CheckLines(inMemory, expected);
-
-  std::size_t offset = 0;
-  TLineReader fromSource(
-      [&](char* buffer, std::size_t size) {
+// A reader over `text` from a source that hands out at most `step` bytes a
+// call into a buffer that starts `chunk` bytes long.
+TLineReader ReaderOf(std::string_view text, std::size_t chunk, std::size_t step) {
+  return TLineReader(
+      [text, step, offset = std::size_t{0}](char* buffer, std::size_t size) mutable {
         const std::size_t count = std::min({size, step, text.size() - offset});
         if (count > 0) std::memcpy(buffer, text.data() + offset, count);
         offset += count;
         return count;
       },
       chunk);
-  CheckLines(fromSource, expected);
+}
+
+// The text read in one piece, and a few bytes at a time through a small
+// buffer that has to be refilled and grown.
+void CheckLineReaders(std::string_view text, std::size_t chunk, std::size_t step) {
+  const std::vector<TExpectedLine> expected = SplitLines(text);
+  TLineReader whole = ReaderOf(text, text.size() + 1, text.size() + 1);
+  CheckLines(whole, expected);
+  TLineReader inPieces = ReaderOf(text, chunk, step);
+  CheckLines(inPieces, expected);
 }
 
 // Tokens hold no delimiter, are never empty, and are the text less its

@@ -3,13 +3,16 @@
 # that a fresh machine may lack. Does nothing when all of them are present.
 set -euo pipefail
 
-# python3-shapely reads the range's shapes back and xmllint (libxml2-utils)
-# parses its picture in the tests.
+# dpkg-dev, file and binutils let CPack find the Debian package's dependencies;
+# man-db opens the manual pages in the packaging tests; python3-shapely reads
+# the range's shapes back and xmllint (libxml2-utils) parses its picture.
 packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
-  python3-shapely libxml2-utils "$@")
+  dpkg-dev file binutils man-db python3-shapely libxml2-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+  # A package whose triggers wait (another apt-get is running) works already.
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+    grep -Eq "install ok (installed|triggers-pending|triggers-awaited)" ||
     missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -18,4 +21,6 @@ echo "Installing: ${missing[*]}" >&2
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+# Other builds on the machine may be installing too: wait for their lock.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+  "${missing[@]}" >/dev/null

@@ -1,5 +1,7 @@
-// Everything the Zavoduzad library offers, in one include. Link the CMake
-// target `zavoduzad`; include paths are relative to src/.
+// Everything the Zavoduzad library offers, in one include. In this source
+// tree: link the CMake target `zavoduzad` (include paths are relative to
+// src/). Installed: #include <zavoduzad/zavoduzad.h> and link
+// Zavoduzad::zavoduzad.
 #pragma once
 
 // ---- Failures

@@ -19,7 +19,8 @@ namespace zavoduzad {
 // The per-coordinate median (the lower middle value for an even window); a
 // window holding a NaN in X (or Y) gives NaN for that coordinate.
 std::vector<TPoint> MedianOfWindows(const std::vector<TPoint>& points, int32_t window);
-// The per-coordinate mean, each window summed afresh in position order.
+// The per-coordinate mean, in time that does not grow with the window
+// (TSlidingWindows::Means).
 std::vector<TPoint> MeanOfWindows(const std::vector<TPoint>& points, int32_t window);
 
 // The first point, then previous + (point - previous) * alpha for each

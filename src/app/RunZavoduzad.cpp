@@ -10,13 +10,16 @@
 #include "analysis/TRunTools.h"
 #include "app/TArguments.h"
 #include "app/TCommand.h"
+#include "app/TZavoduzadHelp.h"
+#include "io/TMessageText.h"
 #include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
 const char* const kZavoduzadUsage =
-    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]";
+    "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
+    "[smoothing_method (sma | exp) window_size]";
 
 namespace {
 
@@ -40,7 +43,7 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
   if (arguments.size() > 3) {
     settings.BurnIn = TArguments::ParseInt32Argument("burn-in", arguments[3]);
     if (settings.BurnIn < 0) {
-      throw TZavoduzadError("burn-in must not be negative: " + arguments[3]);
+      throw TZavoduzadError("burn-in must not be negative: " + TMessageText::Excerpt(arguments[3]));
     }
     if (settings.BurnIn == 0) settings.BurnIn = 1;
   }
@@ -55,7 +58,8 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
     if (arguments.size() == 5) return std::nullopt;  // a method needs its window_size
     settings.WindowSize = TArguments::ParseInt32Argument("window_size", arguments[5]);
     if (settings.Smoothing == TSmoothing::kMovingAverage && settings.WindowSize < 1) {
-      throw TZavoduzadError("window_size must be at least 1 for sma: " + arguments[5]);
+      throw TZavoduzadError("window_size must be at least 1 for sma: " +
+                            TMessageText::Excerpt(arguments[5]));
     }
   }
   return settings;
@@ -115,6 +119,13 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int RunZavoduzad(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (std::string answer = TZavoduzadHelp::Answer(arguments); !answer.empty()) {
+    return TCommand::Run(
+        [&]() -> TCommand::TResult {
+          return {0, "", [&answer](TTextWriter& writer) { writer.Append(answer); }};
+        },
+        out, err);
+  }
   if (arguments.size() < 3) {
     err << kZavoduzadUsage << std::endl;
     return 1;

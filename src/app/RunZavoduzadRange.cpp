@@ -7,6 +7,7 @@
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeSettings.h"
+#include "app/TVersion.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -25,6 +26,12 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
               out.Append(TRangeOptions::kUsage);
               out.Append('\n');
               out.Append(TRangeOptions::kOptionList);
+            }};
+  }
+  if (settings.Version) {
+    return {0, "", [](TTextWriter& out) {
+              out.Append(TVersion::Line());
+              out.Append('\n');
             }};
   }
   // The whole table is computed before the first row is written.

@@ -1,12 +1,15 @@
 #include "app/TRangeOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "app/TArguments.h"
+#include "io/TMessageText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -14,8 +17,9 @@ namespace zavoduzad {
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
     "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--help] "
-    "MPFile Start_Year";
+    "[--help | -h] [--version] "
+    "MPFile (- for standard input) "
+    "Start_Year";
 
 const char* const TRangeOptions::kOptionList =
     "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
@@ -35,17 +39,31 @@ const char* const TRangeOptions::kOptionList =
     "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
     "                         POINT)\n"
     "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
-    "  --help                 print this text\n";
+    "  --help, -h             print this text\n"
+    "  --version              print the version\n"
+    "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
+    "the command line or a failure, whose message goes to standard error.\n";
 
 namespace {
 
 // The whole of `text` as a number, or nothing: no blanks, no sign "+", no
-// trailing characters, nothing out of the range of a double.
-std::optional<double> ParseWholeDouble(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// trailing characters. A number in full that a double cannot hold fails with
+// a message that says so, `what` naming it, rather than being called no
+// number at all.
+std::optional<double> ParseWholeDouble(std::string_view text, const std::string& what,
+                                       const std::string& value) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // strtod tells which way the number left the range: towards 0 or beyond
+    // the largest double.
+    const bool tooSmall = std::fabs(std::strtod(std::string(text).c_str(), nullptr)) < 1;
+    throw TZavoduzadError(what + (tooSmall ? " is too small" : " is too large") +
+                          " for a double: " + TMessageText::Excerpt(value));
+  }
+  if (error != std::errc()) return std::nullopt;
+  return number;
 }
 
 std::optional<int32_t> ParseWholeInt32(std::string_view text) {
@@ -66,7 +84,8 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
   const std::size_t secondComma =
       firstComma == std::string::npos ? std::string::npos : value.find(',', firstComma + 1);
   if (secondComma == std::string::npos || value.find(',', secondComma + 1) != std::string::npos) {
-    throw TZavoduzadError("--edge needs SHARE,AXIS,END (for example 0.1,Y,high): " + value);
+    throw TZavoduzadError("--edge needs SHARE,AXIS,END (for example 0.1,Y,high): " +
+                          TMessageText::Excerpt(value));
   }
   const std::string_view text(value);
   const std::string_view share = text.substr(0, firstComma);
@@ -74,17 +93,22 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
   const std::string_view end = text.substr(secondComma + 1);
 
   TRangeSettings::TEdge edge;
-  const std::optional<double> number = ParseWholeDouble(share);
-  if (!number) throw TZavoduzadError("--edge SHARE is not a number: " + value);
+  const std::optional<double> number = ParseWholeDouble(share, "--edge SHARE", value);
+  if (!number) {
+    throw TZavoduzadError("--edge SHARE is not a number: " + TMessageText::Excerpt(value));
+  }
   if (!(*number > 0 && *number <= 1)) {
-    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " + value);
+    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " +
+                          TMessageText::Excerpt(value));
   }
   edge.Share = *number;
   edge.ShareText = ShortestText(*number);
-  if (axis != "X" && axis != "Y") throw TZavoduzadError("--edge AXIS must be X or Y: " + value);
+  if (axis != "X" && axis != "Y") {
+    throw TZavoduzadError("--edge AXIS must be X or Y: " + TMessageText::Excerpt(value));
+  }
   edge.Axis = axis[0];
   if (end != "low" && end != "high") {
-    throw TZavoduzadError("--edge END must be low or high: " + value);
+    throw TZavoduzadError("--edge END must be low or high: " + TMessageText::Excerpt(value));
   }
   edge.FromLow = end == "low";
   return edge;
@@ -95,21 +119,25 @@ void AddEdge(const std::string& value, TRangeSettings& settings) {
   for (const TRangeSettings::TEdge& earlier : settings.Edges) {
     if (earlier.Share == edge.Share && earlier.Axis == edge.Axis &&
         earlier.FromLow == edge.FromLow) {
-      throw TZavoduzadError("--edge " + value + " is given twice");
+      throw TZavoduzadError("--edge " + TMessageText::Excerpt(value) + " is given twice");
     }
   }
   settings.Edges.push_back(edge);
 }
 
 void AddMcpPercent(const std::string& value, TRangeSettings& settings) {
-  const std::optional<double> percent = ParseWholeDouble(value);
-  if (!percent) throw TZavoduzadError("--mcp-percent P is not a number: " + value);
+  const std::optional<double> percent = ParseWholeDouble(value, "--mcp-percent P", value);
+  if (!percent) {
+    throw TZavoduzadError("--mcp-percent P is not a number: " + TMessageText::Excerpt(value));
+  }
   if (!(*percent > 0 && *percent <= 100)) {
-    throw TZavoduzadError("--mcp-percent P must be greater than 0 and at most 100: " + value);
+    throw TZavoduzadError("--mcp-percent P must be greater than 0 and at most 100: " +
+                          TMessageText::Excerpt(value));
   }
   for (const TRangeSettings::TMcpPercent& earlier : settings.McpPercents) {
-    if (earlier.Percent == *percent)
-      throw TZavoduzadError("--mcp-percent " + value + " is given twice");
+    if (earlier.Percent == *percent) {
+      throw TZavoduzadError("--mcp-percent " + TMessageText::Excerpt(value) + " is given twice");
+    }
   }
   settings.McpPercents.push_back({*percent, ShortestText(*percent)});
 }
@@ -120,19 +148,23 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
   const std::string_view parameter =
       colon == std::string::npos ? std::string_view() : std::string_view(value).substr(colon + 1);
   if (colon == std::string::npos || (method != "median" && method != "sma" && method != "exp")) {
-    throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " + value);
+    throw TZavoduzadError("--smooth needs median:W, sma:W or exp:ALPHA: " +
+                          TMessageText::Excerpt(value));
   }
   if (method == "exp") {
-    const std::optional<double> alpha = ParseWholeDouble(parameter);
-    if (!alpha) throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + value);
+    const std::optional<double> alpha = ParseWholeDouble(parameter, "--smooth exp: ALPHA", value);
+    if (!alpha) {
+      throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + TMessageText::Excerpt(value));
+    }
     settings.Smoothing = TRangeSettings::TSmoothingMethod::kExponential;
     settings.Alpha = *alpha;
     return;
   }
   const std::optional<int32_t> window = ParseWholeInt32(parameter);
   if (!window || *window < 1) {
-    throw TZavoduzadError("--smooth " + method +
-                          ": W must be a whole number from 1 to 2147483647: " + value);
+    throw TZavoduzadError(
+        "--smooth " + method +
+        ": W must be a whole number from 1 to 2147483647: " + TMessageText::Excerpt(value));
   }
   settings.Smoothing = method == "median" ? TRangeSettings::TSmoothingMethod::kMedian
                                           : TRangeSettings::TSmoothingMethod::kMovingAverage;
@@ -142,7 +174,8 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
 void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
   const std::optional<int32_t> runLength = ParseWholeInt32(value);
   if (!runLength || *runLength < 0) {
-    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " + value);
+    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " +
+                          TMessageText::Excerpt(value));
   }
   settings.CleanRunLength = *runLength;
 }
@@ -179,7 +212,12 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    // A single "-" or a negative Start_Year such as "-5" is an operand.
+    // -h, the usual short form of --help, is the one short option; a single
+    // "-" or a negative Start_Year such as "-5" is an operand.
+    if (!optionsEnded && argument == "-h") {
+      settings.Help = true;
+      return settings;
+    }
     if (optionsEnded || argument.rfind("--", 0) != 0) {
       operands.push_back(argument);
       continue;
@@ -190,18 +228,25 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name == "--help" || name == "--shifts" || name == "--wkt") {
+    if (name == "--help" || name == "--version" || name == "--shifts" || name == "--wkt") {
       if (equals != std::string::npos) {
-        throw TZavoduzadError("Option " + name + " takes no value: " + argument);
+        throw TZavoduzadError("Option " + name +
+                              " takes no value: " + TMessageText::Excerpt(argument));
       }
       if (name == "--help") {
         settings.Help = true;
         return settings;
       }
+      if (name == "--version") {
+        settings.Version = true;
+        return settings;
+      }
       (name == "--wkt" ? settings.Wkt : settings.Shifts) = true;
       continue;
     }
-    if (!IsValueOption(name)) throw TZavoduzadError("Unknown option: " + name);
+    if (!IsValueOption(name)) {
+      throw TZavoduzadError("Unknown option: " + TMessageText::Excerpt(name));
+    }
     std::string value;
     if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
@@ -214,7 +259,9 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   }
   if (operands.empty()) throw TZavoduzadError("MPFile and Start_Year are missing");
   if (operands.size() == 1) throw TZavoduzadError("Start_Year is missing");
-  if (operands.size() > 2) throw TZavoduzadError("Unexpected argument: " + operands[2]);
+  if (operands.size() > 2) {
+    throw TZavoduzadError("Unexpected argument: " + TMessageText::Excerpt(operands[2]));
+  }
   settings.MPFile = operands[0];
   settings.StartYear = TArguments::ParseInt32Argument("Start_Year", operands[1]);
   return settings;

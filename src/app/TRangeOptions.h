@@ -18,8 +18,9 @@ class TRangeOptions {
   static const char* const kUsage;
   static const char* const kOptionList;
 
-  // The settings of `arguments` (without the program name). Stops at --help,
-  // returning settings with Help set. Fails with a message that names the
+  // The settings of `arguments` (without the program name). Stops at --help
+  // or -h, returning settings with Help set, and at --version, returning
+  // settings with Version set. Fails with a message that names the
   // mistake: an unknown option, a missing or malformed value, a missing or
   // extra operand.
   static TRangeSettings Parse(const std::vector<std::string>& arguments);

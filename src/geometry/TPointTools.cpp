@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/TPlaneFrame.h"
+
 namespace zavoduzad {
 
 namespace {
@@ -12,22 +14,18 @@ bool LessByXThenY(const TPoint& a, const TPoint& b) {
   return a.X < b.X || (a.X == b.X && a.Y < b.Y);
 }
 
-// Twice the signed area of the triangle o, a, b: positive for a left
-// (counter-clockwise) turn, 0 for collinear points.
-double Cross(const TPoint& o, const TPoint& a, const TPoint& b) {
-  return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
-}
-
 // One chain of Andrew's monotone chain algorithm, appended to `chain`: the
 // corners of the convex boundary through `points` in their order. Only strict
 // left turns are kept, so duplicates and points on an edge are dropped.
-template <typename Iterator>
-void AppendChain(Iterator first, Iterator last, std::vector<TPoint>& chain) {
+template <bool kScaled, typename Iterator>
+void AppendChain(Iterator first, Iterator last, const TPlaneFrame& frame,
+                 std::vector<TPoint>& chain) {
   const std::size_t base = chain.size();
   for (; first != last; ++first) {
     const TPoint& p = *first;
     if (chain.size() > base && chain.back() == p) continue;
-    while (chain.size() >= base + 2 && Cross(chain[chain.size() - 2], chain.back(), p) <= 0) {
+    while (chain.size() >= base + 2 &&
+           frame.Orientation<kScaled>(chain[chain.size() - 2], chain.back(), p) <= 0) {
       chain.pop_back();
     }
     chain.push_back(p);
@@ -39,16 +37,11 @@ void AppendChain(Iterator first, Iterator last, std::vector<TPoint>& chain) {
 // quadrilateral inside the hull: a point above its lower edges cannot be a
 // corner of the lower chain, nor one below its upper edges of the upper
 // chain. Sorting the points out first spares each chain most of them.
-std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
+template <bool kScaled>
+std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted, const TPoint& bottom,
+                                         const TPoint& top, const TPlaneFrame& frame) {
   const TPoint& left = sorted.front();
   const TPoint& right = sorted.back();
-  if (left == right) return {left};
-  TPoint bottom = left;
-  TPoint top = left;
-  for (const TPoint& p : sorted) {
-    if (p.Y < bottom.Y) bottom = p;
-    if (p.Y > top.Y) top = p;
-  }
   // Every point is written to both lists and kept by advancing the list's end,
   // so that the sorting out costs no branch per point.
   // Kept from call to call: a yearly scan calls this once a year with
@@ -67,23 +60,46 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
     const bool leftOfBottom = p.X <= bottom.X;
     const bool rightOfTop = p.X >= top.X;
     lower[lowerEnd] = p;
-    lowerEnd += Cross(leftOfBottom ? left : bottom, leftOfBottom ? bottom : right, p) <= 0;
+    lowerEnd += frame.Orientation<kScaled>(leftOfBottom ? left : bottom,
+                                           leftOfBottom ? bottom : right, p) <= 0;
     upper[upperEnd] = p;
-    upperEnd += Cross(rightOfTop ? right : top, rightOfTop ? top : left, p) <= 0;
+    upperEnd +=
+        frame.Orientation<kScaled>(rightOfTop ? right : top, rightOfTop ? top : left, p) <= 0;
   }
   lower[lowerEnd++] = right;
   upper[upperEnd++] = right;
 
   std::vector<TPoint> hull;
   hull.reserve(lowerEnd + upperEnd);
-  AppendChain(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(lowerEnd), hull);
+  AppendChain<kScaled>(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(lowerEnd), frame,
+                       hull);
   const std::size_t lowerSize = hull.size();  // the chain from left to right
-  AppendChain(std::make_reverse_iterator(upper.begin() + static_cast<std::ptrdiff_t>(upperEnd)),
-              upper.rend(), hull);  // from right back to left
+  AppendChain<kScaled>(
+      std::make_reverse_iterator(upper.begin() + static_cast<std::ptrdiff_t>(upperEnd)),
+      upper.rend(), frame, hull);  // from right back to left
   // The upper chain repeats the two ends of the lower one.
   hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(lowerSize));
   hull.pop_back();
   return hull;
+}
+
+// The hull's corners counter-clockwise from the first of the points sorted by
+// X, then Y. The turns are judged exactly, in a frame scaled to the points'
+// extent where that is very large or very small, so that the hull is the
+// true hull of the given doubles at every scale.
+std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
+  const TPoint& left = sorted.front();
+  const TPoint& right = sorted.back();
+  if (left == right) return {left};
+  TPoint bottom = left;
+  TPoint top = left;
+  for (const TPoint& p : sorted) {
+    if (p.Y < bottom.Y) bottom = p;
+    if (p.Y > top.Y) top = p;
+  }
+  const TPlaneFrame frame = TPlaneFrame::ForBox(left.X, right.X, bottom.Y, top.Y);
+  return frame.IsScaled() ? MonotoneChainInFrame<true>(sorted, bottom, top, frame)
+                          : MonotoneChainInFrame<false>(sorted, bottom, top, frame);
 }
 
 // Reorders the counter-clockwise corners so that `start` comes first. A start
@@ -109,14 +125,15 @@ void RotateToStart(std::vector<TPoint>& corners, const TPoint& start) {
 }
 
 // True when every point lies on the line through the first point and the
-// first point that differs from it (or when all points are equal).
-bool OnOneLine(const std::vector<TPoint>& points) {
+// first point that differs from it (or when all points are equal), judged
+// exactly.
+bool OnOneLine(const std::vector<TPoint>& points, const TPlaneFrame& frame) {
   const TPoint& origin = points.front();
   const TPoint* direction = nullptr;
   for (const TPoint& p : points) {
     if (direction == nullptr) {
       if (!(p == origin)) direction = &p;
-    } else if (Cross(origin, *direction, p) != 0) {
+    } else if (frame.Orientation<true>(origin, *direction, p) != 0) {
       return false;
     }
   }
@@ -184,20 +201,21 @@ double TPointTools::Heron(const TPoint& p1, const TPoint& p2, const TPoint& p3) 
 }
 
 double TPointTools::FindConvexPolygonArea(const std::vector<TPoint>& polygon) {
-  if (polygon.size() < 3 || OnOneLine(polygon)) return 0.0;
-  const TPoint centre = FindCentroid(polygon);
-  // The fan's triangles are Heron(p[i], p[i - 1], centre); each spoke to the
-  // centre is shared by two of them and measured once.
-  const double firstSpoke = polygon[0].Distance(centre);
-  double previousSpoke = firstSpoke;
-  double sum = 0;
-  for (std::size_t i = 1; i < polygon.size(); ++i) {
-    const double spoke = polygon[i].Distance(centre);
-    sum += HeronOfSides(polygon[i].Distance(polygon[i - 1]), spoke, previousSpoke);
-    previousSpoke = spoke;
+  if (polygon.size() < 3) return 0.0;
+  double minX = polygon.front().X;
+  double maxX = minX;
+  double minY = polygon.front().Y;
+  double maxY = minY;
+  for (const TPoint& p : polygon) {
+    minX = std::min(minX, p.X);
+    maxX = std::max(maxX, p.X);
+    minY = std::min(minY, p.Y);
+    maxY = std::max(maxY, p.Y);
   }
-  sum += HeronOfSides(polygon.front().Distance(polygon.back()), firstSpoke, previousSpoke);
-  return sum;
+  const TPlaneFrame frame = TPlaneFrame::ForBox(minX, maxX, minY, maxY);
+  if (OnOneLine(polygon, frame)) return 0.0;
+  const TPoint centre = frame.Centre(polygon.data(), polygon.size());
+  return frame.Area(frame.TwiceSignedArea(polygon.data(), polygon.size(), centre));
 }
 
 }  // namespace zavoduzad

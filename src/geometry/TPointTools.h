@@ -23,7 +23,9 @@ class TPointTools {
   // except the start point itself where it lies inside the bottom edge.
   // Degenerate inputs: no points give an empty hull; equal points give one
   // point; points on one line give the two end points. Points with a NaN
-  // coordinate have no position and are ignored.
+  // coordinate have no position and are ignored. Every turn is judged
+  // exactly, at any scale of the coordinates, so the hull is the true convex
+  // hull of the given doubles; its points are the input's, unchanged.
   static std::vector<TPoint> FindConvexHull(const std::vector<TPoint>& points);
 
   // The same hull for points already sorted by X, then Y, with `start` chosen
@@ -40,9 +42,16 @@ class TPointTools {
   static double Heron(const TPoint& p1, const TPoint& p2, const TPoint& p3);
 
   // The area of a convex polygon given as its vertices in order (either
-  // direction), as the sum of the Heron areas of the fan around the mean of
-  // the vertices. Fewer than three vertices, or vertices that all lie on one
-  // line, give exactly 0 (Heron's formula alone would leave rounding noise).
+  // direction), as the sum of the triangles of the fan around the mean of the
+  // vertices, each measured as half the cross product of its two edges from
+  // the centre. The edges are taken exactly, so the area is right to a few
+  // units in the last place at every shape, however thin, and at every
+  // scale: where the extent is very large or very small the cross products
+  // are taken in a frame scaled by a power of two, and the result is
+  // infinite only when the area itself exceeds the largest double. Fewer
+  // than three vertices, or vertices that all lie exactly on one line, give
+  // exactly 0; any other polygon gives more than 0 (unless its area is below
+  // the smallest double).
   static double FindConvexPolygonArea(const std::vector<TPoint>& polygon);
 };
 

@@ -1,20 +1,27 @@
 #include "io/TLineReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
+
+#include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
-TLineReader::TLineReader(TSource source, std::size_t chunkSize)
-    : source_(std::move(source)), buffer_(chunkSize == 0 ? 1 : chunkSize), data_(buffer_.data()) {}
+TLineReader::TLineReader(TSource source, std::size_t chunkSize, std::size_t maxLineLength)
+    : source_(std::move(source)),
+      maxLineLength_(maxLineLength),
+      buffer_(std::max<std::size_t>(chunkSize, 1)) {}
 
-TLineReader::TLineReader(std::string_view text)
-    : data_(text.empty() ? "" : text.data()), end_(text.size()) {}
+void TLineReader::FailTooLong() const {
+  throw TZavoduzadError("Line " + std::to_string(lineNumber_ + 1) + ": the line is longer than " +
+                        std::to_string(maxLineLength_) + " bytes, too long for an MP file");
+}
 
 // Moves the unread bytes to the front of the buffer (growing it when a single
 // line fills it) and reads more after them. False once the source has ended.
 bool TLineReader::Refill() {
-  if (!source_) sourceEnded_ = true;
   if (sourceEnded_) return false;
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
@@ -22,8 +29,11 @@ bool TLineReader::Refill() {
     begin_ = 0;
   }
   if (end_ == buffer_.size()) {
-    buffer_.resize(buffer_.size() * 2);
-    data_ = buffer_.data();
+    // The buffer holds part of one line. It grows no further than the
+    // longest line allowed with its line end: "\r\n".
+    const std::size_t mostNeeded = maxLineLength_ + 2;
+    if (end_ >= mostNeeded) FailTooLong();
+    buffer_.resize(std::min(buffer_.size() * 2, mostNeeded));
   }
   const std::size_t got = source_(buffer_.data() + end_, buffer_.size() - end_);
   if (got == 0) {
@@ -37,26 +47,18 @@ bool TLineReader::Refill() {
 TLineReader::TRead TLineReader::ReadLineAcrossRefill(std::string_view& line) {
   std::size_t searched = begin_;
   for (;;) {
-    const char* start = data_ + searched;
-    const void* feed = std::memchr(start, '\n', end_ - searched);
-    if (feed != nullptr) {
-      const std::size_t feedAt = static_cast<std::size_t>(static_cast<const char*>(feed) - data_);
-      std::size_t lineEnd = feedAt;
-      if (lineEnd > begin_ && data_[lineEnd - 1] == '\r') --lineEnd;
-      line = std::string_view(data_ + begin_, lineEnd - begin_);
-      begin_ = feedAt + 1;
-      ++lineNumber_;
-      return TRead::kLine;
-    }
+    const void* feed = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
+    if (feed != nullptr) return ReadLine(line);  // the line is whole now
     const std::size_t unread = end_ - begin_;
     if (!Refill()) {
       if (unread == 0) {
         line = {};
         return TRead::kEnd;
       }
-      std::size_t lineEnd = end_;
-      if (data_[lineEnd - 1] == '\r') --lineEnd;
-      line = std::string_view(data_ + begin_, lineEnd - begin_);
+      std::size_t length = unread;
+      if (buffer_[begin_ + length - 1] == '\r') --length;
+      if (length > maxLineLength_) FailTooLong();
+      line = std::string_view(buffer_.data() + begin_, length);
       begin_ = end_;
       ++lineNumber_;
       return TRead::kLastLine;

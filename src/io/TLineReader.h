@@ -9,9 +9,14 @@
 
 namespace zavoduzad {
 
-// Cuts a byte source into lines through one large buffer, or a text held in
-// memory, without a copy or an allocation per line. A line ends at a line feed; a carriage return
-// just before it belongs to the line end too.
+// Cuts a byte source into lines through one buffer, without a copy or an
+// allocation per line. A line ends at a line feed; a carriage return just
+// before it belongs to the line end too.
+//
+// The buffer holds one chunk and grows only for a line longer than that,
+// up to a bound: a line longer than the bound fails with its line number,
+// so that a source without line feeds (a device, binary data, a file of one
+// huge line) cannot take memory without end.
 class TLineReader {
  public:
   // Reads up to `size` bytes into `buffer` and returns how many it read; 0
@@ -24,21 +29,29 @@ class TLineReader {
     kEnd,       // the source ended; no text was left
   };
 
-  explicit TLineReader(TSource source, std::size_t chunkSize = std::size_t{1} << 20);
+  // Large enough that a read costs little against the lines it brings, and
+  // small enough to stay in the processor's cache while they are parsed.
+  static constexpr std::size_t kChunkSize = std::size_t{256} << 10;
 
-  // Reads the lines of `text`, which must outlive the reader (a mapped file,
-  // say): no copy at all.
-  explicit TLineReader(std::string_view text);
+  // The longest line read (its line end not counted): 16 MiB. A patch line
+  // or a value line of an MP file is a few hundred bytes at most.
+  static constexpr std::size_t kMaxLineLength = std::size_t{16} << 20;
+
+  explicit TLineReader(TSource source, std::size_t chunkSize = kChunkSize,
+                       std::size_t maxLineLength = kMaxLineLength);
 
   // Reads the next line into `line`, which stays valid until the next call.
-  // The common case, a whole line already in the buffer, is inline.
+  // Fails with "Line N: the line is longer than ..." for a line beyond the
+  // bound. The common case, a whole line already in the buffer, is inline.
   TRead ReadLine(std::string_view& line) {
-    const char* const start = data_ + begin_;
+    const char* const start = buffer_.data() + begin_;
     const void* feed = std::memchr(start, '\n', end_ - begin_);
     if (feed == nullptr) return ReadLineAcrossRefill(line);
-    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-    line = std::string_view(start, length > 0 && start[length - 1] == '\r' ? length - 1 : length);
-    begin_ += length + 1;
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
+    if (length > 0 && start[length - 1] == '\r') --length;
+    if (length > maxLineLength_) FailTooLong();
+    line = std::string_view(start, length);
+    begin_ = static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data()) + 1;
     ++lineNumber_;
     return TRead::kLine;
   }
@@ -49,10 +62,11 @@ class TLineReader {
  private:
   bool Refill();
   TRead ReadLineAcrossRefill(std::string_view& line);
+  [[noreturn]] void FailTooLong() const;
 
-  TSource source_;            // empty when reading a text held elsewhere
+  TSource source_;
+  std::size_t maxLineLength_;
   std::vector<char> buffer_;  // what was read from the source
-  const char* data_;          // the bytes in hand: buffer_'s, or the text's
   std::size_t begin_ = 0;     // first byte not yet handed out
   std::size_t end_ = 0;       // one past the last byte read from the source
   bool sourceEnded_ = false;

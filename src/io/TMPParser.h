@@ -12,8 +12,6 @@
 
 namespace zavoduzad {
 
-class TLineReader;
-
 // Reads an MP file into a patch set: the scale from the first line holding
 // "km", one patch per line of the patch list (which opens at the first line
 // holding ".KCH", "Pop" or ".DCH" and closes at the line holding
@@ -24,15 +22,20 @@ class TLineReader;
 // says what and, where it can, on which line: a patch line without a name, x
 // and y; coordinates that are no finite numbers; a block header without a
 // patch number; a block cut short; a file that ends inside the population
-// section; a file with neither a patch list nor a population section. A block
-// header naming a patch number that no patch line had fails with
-// "Patch does not exist".
+// section; a file with neither a patch list nor a population section; a line
+// longer than TLineReader::kMaxLineLength. A block header naming a patch
+// number that no patch line had fails with "Line N: Patch does not exist".
+//
+// The reader is put together from parts: TFileSource (the bytes of a file),
+// TLineReader (lines), TMPSectionReader (the sections and the patch list),
+// TPopulationReader (the population section) and, for LoadMP,
+// TPatchSetBuilder.
 class TMPParser {
  public:
   TMPParser() = delete;
 
-  // Reads the MP file at `path`; fails with a message naming the path when
-  // it cannot be opened or read.
+  // Reads the MP file at `path`, or the standard input when `path` is "-";
+  // fails with a message naming the path when it cannot be opened or read.
   static TPatches LoadMP(const std::string& path, int32_t startYear);
 
   // Reads an MP file from the stream's current position; does not close it.
@@ -53,9 +56,6 @@ class TMPParser {
   // appends the whole text (if not empty).
   static void Tokenize(std::string_view text, std::vector<std::string>& tokens,
                        std::string_view delimiters);
-
- private:
-  static void Read(TLineReader& reader, int32_t startYear, TMPSink& sink);
 };
 
 }  // namespace zavoduzad

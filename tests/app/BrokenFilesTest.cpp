@@ -3,22 +3,66 @@
 // file gives exactly its message on standard error, status 1 and nothing on
 // standard output.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "io/TMessageText.h"
 
 namespace {
 
+using zavoduzad::TMessageText;
+using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
+using zavoduzad_test::ShellQuote;
 
 class BrokenFilesTest : public zavoduzad_test::BinaryTest {
  protected:
   RunResult Zavoduzad(const std::vector<std::string>& arguments) {
     return Run(ZAVODUZAD_BINARY, arguments);
   }
+
+  // Zavoduzad on `path` with at most `kibibytes` of address space (not under
+  // the address sanitizer, which reserves far more) and 60 seconds.
+  RunResult ZavoduzadWithin(const std::string& path, long kibibytes) {
+    std::string command;
+#if !defined(__SANITIZE_ADDRESS__)
+    command = "ulimit -v " + std::to_string(kibibytes) + "; ";
+#else
+    (void)kibibytes;
+#endif
+    const std::filesystem::path out = dir_ / "stdout";
+    const std::filesystem::path err = dir_ / "stderr";
+    command += "exec timeout 60 " + ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(path) +
+               " 2000 , >" + ShellQuote(out) + " 2>" + ShellQuote(err) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  // A file of `text` followed by zeros up to `size` bytes; the zeros take no
+  // room on a disk that keeps holes.
+  std::string WriteWithZeros(const std::string& name, const std::string& text,
+                             std::uintmax_t size) {
+    const std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    std::filesystem::resize_file(path, size);
+    return path.string();
+  }
 };
+
+const std::string kTooLong = ": the line is longer than 16777216 bytes, too long for an MP file\n";
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 std::string Broken(const std::string& name) {
   return std::string(ZAVODUZAD_FIXTURES) + "/broken/" + name;
@@ -58,16 +102,21 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
        "The MP file ends in its population section before the first block header (\"Pop.\")\n"},
       {"header naming an unknown patch",
        {Broken("header_unknown_patch.mp"), "2000", ","},
-       "Patch does not exist\n"},
+       "Line 9: Patch does not exist\n"},
       {"header number beyond any integer",
        {Broken("header_number_overflow.mp"), "2000", ","},
-       "Patch does not exist\n"},
+       "Line 6: Patch does not exist\n"},
       {"header without a number",
        {Broken("header_without_number.mp"), "2000", ","},
        "Line 9: block header has no patch number: \"Pop.\"\n"},
       {"short patch line",
        {Broken("short_patch_line.mp"), "2000", ","},
        "Line 3: patch line needs a name, x and y separated by commas: \"B,1\"\n"},
+      // Cut after 59 bytes: the 60th is the first half of a two-byte character.
+      {"short patch line with a long UTF-8 name",
+       {Broken("long_utf8_patch_line.mp"), "2000", ","},
+       "Line 2: patch line needs a name, x and y separated by commas: \"A" +
+           Repeated("\u00d1", 29) + "...\"\n"},
       {"blank line in the patch list",
        {Broken("blank_line_in_list.mp"), "2000", ","},
        "Line 3: patch line needs a name, x and y separated by commas: \"\"\n"},
@@ -87,12 +136,24 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
       {"start year beyond the year type",
        {Broken("three_years.mp"), "3000000000", ","},
        "Start_Year is outside the range of a 32-bit integer: 3000000000\n"},
+      // An argument is echoed as a line is shown: cut, control bytes as '?'.
+      {"start year of 120 KB",
+       {Broken("three_years.mp"), std::string(120000, '9'), ","},
+       "Start_Year is outside the range of a 32-bit integer: " + std::string(60, '9') + "...\n"},
+      {"start year with control bytes",
+       {Broken("three_years.mp"), "99999999999\x1b[2J", ","},
+       "Start_Year is outside the range of a 32-bit integer: 99999999999?[2J\n"},
+      // The fixtures' path depends on where the project stands: it is shown
+      // as every path is, possibly cut.
       {"missing file",
        {missing, "2000", ","},
-       "Cannot open MP file \"" + missing + "\": No such file or directory\n"},
+       "Cannot open MP file " + TMessageText::Quote(missing) + ": No such file or directory\n"},
+      {"missing file, escape sequences and a line feed in the name",
+       {"no_such_\x1b]0;owned\x07\n.mp", "2000", ","},
+       "Cannot open MP file \"no_such_?]0;owned??.mp\": No such file or directory\n"},
       {"folder",
        {folder, "2000", ","},
-       "Cannot read MP file \"" + folder + "\": it is a directory\n"},
+       "Cannot read MP file " + TMessageText::Quote(folder) + ": it is a directory\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = Zavoduzad(c.arguments);
@@ -100,6 +161,42 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
     EXPECT_EQ(run.out, "") << c.what;
     EXPECT_EQ(run.err, c.err) << c.what;
   }
+}
+
+// A source without line feeds that never ends fails at the bound of a line,
+// in memory far below the limit, instead of growing its buffer until memory
+// runs out.
+TEST_F(BrokenFilesTest, EndlessSourceWithoutLineEndsFailsAtTheLineBound) {
+  if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP();
+  const RunResult run = ZavoduzadWithin("/dev/zero", 400000);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Line 1" + kTooLong);
+}
+
+// A regular file whose third line is 200 MB of zeros gets the same message.
+TEST_F(BrokenFilesTest, HugeLineFailsWithItsLineNumber) {
+  const std::string path =
+      WriteWithZeros("huge_line.mp", "A,0,0.KCH\nMigration\n", std::uintmax_t{200} << 20);
+  const RunResult run = ZavoduzadWithin(path, 400000);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Line 3" + kTooLong);
+}
+
+// What follows the last block is never read, so it takes no memory either:
+// a small MP file followed by 256 MB runs in a few MB.
+TEST_F(BrokenFilesTest, WhatFollowsTheLastBlockTakesNoMemory) {
+  const std::string path = WriteWithZeros(
+      "long_tail.mp",
+      "A,0,0.KCH\nB,1,0\nC,0,1\nMigration\nPop. ALL\n1\nPop. 1\n5\nPop. 2\n5\nPop. 3\n5\n",
+      std::uintmax_t{256} << 20);
+  const RunResult run = Zavoduzad({path, "2000", ","});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Num patches loaded,3\n2000,0.5\n");
+  rusage usage{};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak resident KiB of the largest run";
 }
 
 // nan, -nan and -inf are not occupied (no population greater than 0), inf is:

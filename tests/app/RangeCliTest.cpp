@@ -35,8 +35,9 @@ const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
     "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--help] "
-    "MPFile Start_Year\n";
+    "[--help | -h] [--version] "
+    "MPFile (- for standard input) "
+    "Start_Year\n";
 const std::string kHeader =
     "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,weighted_y";
 
@@ -48,8 +49,8 @@ std::string Fixture(const std::string& name) {
 // order, years 2000 to 2007 with populations (A, B, C, D):
 //   2000  0, 0, 0, 0   nothing: no centroid of either kind (0 / 0)
 //   2001  3, 1, 0, 0   two patches, no area; weighted x = 4 * 3 / 4 = 3
-//   2002  2, 2, 4, 0   triangle A B C, 6 to within the rounding of Heron's
-//                      formula; centroid (4 / 3, 1), weighted (8 / 8, 12 / 8)
+//   2002  2, 2, 4, 0   triangle A B C, exactly 6; centroid (4 / 3, 1),
+//                      weighted (8 / 8, 12 / 8)
 //   2003 -1, 1, 2, 2   A is not occupied but weighs -1: triangle B C D;
 //                      centroid (4 / 3, 2), weighted (4 / 4, 12 / 4)
 //   2004 -1, 1, 0, 0   the weights add up to 0: x is -4 / 0, y is 0 / 0
@@ -61,8 +62,8 @@ const std::string kFourCornersTable = kHeader +
                                       "\n"
                                       "2000,0,0,0,,,,\n"
                                       "2001,4,2,0,2,0,3,0\n"
-                                      "2002,8,3,5.999999999999996,1.3333333333333333,1,1,1.5\n"
-                                      "2003,4,3,5.999999999999998,1.3333333333333333,2,1,3\n"
+                                      "2002,8,3,6,1.3333333333333333,1,1,1.5\n"
+                                      "2003,4,3,6,1.3333333333333333,2,1,3\n"
                                       "2004,0,1,0,0,0,-inf,\n"
                                       "2005,,1,0,0,0,,\n"
                                       "2006,4,4,12,2,1.5,2,1.5\n"
@@ -99,11 +100,11 @@ TEST_F(RangeCliTest, CleanAnalysesThePatchesThatAreKept) {
                 "\n"
                 "2000,0,0,0,,,,\n"
                 "2001,4,2,0,2,0,3,0\n"
-                "2002,8,3,5.999999999999996,1.3333333333333333,1,1,1.5\n"
+                "2002,8,3,6,1.3333333333333333,1,1,1.5\n"
                 "2003,2,2,0,0,1.5,-2,3\n"
                 "2004,0,1,0,0,0,-inf,\n"
                 "2005,,1,0,0,0,,\n"
-                "2006,3,3,5.999999999999996,1.3333333333333333,1,1.3333333333333333,1\n"
+                "2006,3,3,6,1.3333333333333333,1,1.3333333333333333,1\n"
                 "2007,inf,1,0,4,0,,\n");
   EXPECT_EQ(Table({"--clean=9", kFourCorners, "2000"}), kHeader + "\n");
 }
@@ -123,7 +124,7 @@ TEST_F(RangeCliTest, EdgesAtEitherEndOfEitherAxis) {
                        "edge_Y_high_0.5_x,edge_Y_high_0.5_y\n"
                        "2000,20,2,0,3,5,3,5,6,0,6,0,0,10\n"
                        "2001,20,2,0,2,15,2,15,0,10,4,20,4,20\n"
-                       "2002,40,3,30.00000000000017,2,20,2,22.5,2,15,4,20,2,30\n"
+                       "2002,40,3,30,2,20,2,22.5,2,15,4,20,2,30\n"
                        "2003,40,2,0,3,25,2.5,27.5,3,25,4,20,2,30\n"
                        "2004,20,1,0,2,30,2,30,2,30,2,30,2,30\n");
 }
@@ -137,15 +138,15 @@ TEST_F(RangeCliTest, ShiftsAndDriftOfTheWeightedCentroid) {
             shiftHeader +
                 "2000,20,2,0,3,5,3,5,,,0,0\n"
                 "2001,20,2,0,2,15,2,15,-1,10,-1,10\n"
-                "2002,40,3,30.00000000000017,2,20,2,22.5,0,7.5,-1,17.5\n"
+                "2002,40,3,30,2,20,2,22.5,0,7.5,-1,17.5\n"
                 "2003,40,2,0,3,25,2.5,27.5,0.5,5,-0.5,22.5\n"
                 "2004,20,1,0,2,30,2,30,-0.5,2.5,-1,25\n");
   EXPECT_EQ(Table({"--shifts", kFourCorners, "2000"}),
             shiftHeader +
                 "2000,0,0,0,,,,,,,,\n"
                 "2001,4,2,0,2,0,3,0,,,0,0\n"
-                "2002,8,3,5.999999999999996,1.3333333333333333,1,1,1.5,-2,1.5,-2,1.5\n"
-                "2003,4,3,5.999999999999998,1.3333333333333333,2,1,3,0,1.5,-2,3\n"
+                "2002,8,3,6,1.3333333333333333,1,1,1.5,-2,1.5,-2,1.5\n"
+                "2003,4,3,6,1.3333333333333333,2,1,3,0,1.5,-2,3\n"
                 "2004,0,1,0,0,0,-inf,,-inf,,-inf,\n"
                 "2005,,1,0,0,0,,,,,,\n"
                 "2006,4,4,12,2,1.5,2,1.5,,,-1,1.5\n"
@@ -169,25 +170,25 @@ TEST_F(RangeCliTest, EachSmootherOnTheCentroidColumns) {
       // be 14.17); x takes 2 three times.
       {"median:3", header + "2000,20,2,0,,,,,,,,,,\n"
                             "2001,20,2,0,2,15,2,15,2,10,,,0,0\n"
-                            "2002,40,3,30.00000000000017,2,20,2,22.5,2,15,0,7.5,0,7.5\n"
+                            "2002,40,3,30,2,20,2,22.5,2,15,0,7.5,0,7.5\n"
                             "2003,40,2,0,2,25,2,27.5,2,25,0,5,0,12.5\n"
                             "2004,20,1,0,,,,,,,,,,\n"},
       // Means of two, under the first year of each pair: (3 + 2) / 2 = 2.5,
       // (5 + 15) / 2 = 10, (15 + 22.5) / 2 = 18.75 ...
       {"sma:2", header + "2000,20,2,0,2.5,10,2.5,10,3,5,,,0,0\n"
                          "2001,20,2,0,2,17.5,2,18.75,1,12.5,-0.5,8.75,-0.5,8.75\n"
-                         "2002,40,3,30.00000000000017,2.5,22.5,2.25,25,2.5,20,0.25,6.25,-0.25,15\n"
+                         "2002,40,3,30,2.5,22.5,2.25,25,2.5,20,0.25,6.25,-0.25,15\n"
                          "2003,40,2,0,2.5,27.5,2.25,28.75,2.5,27.5,0,3.75,-0.25,18.75\n"
                          "2004,20,1,0,,,,,,,,,,\n"},
       // Half way from the last smoothed point to each new one: weighted y
       // 5, 10, 16.25, 21.875, 25.9375.
-      {"exp:0.5",
-       header + "2000,20,2,0,3,5,3,5,6,0,,,0,0\n"
-                "2001,20,2,0,2.5,10,2.5,10,3,5,-0.5,5,-0.5,5\n"
-                "2002,40,3,30.00000000000017,2.25,15,2.25,16.25,2.5,10,-0.25,6.25,-0.75,11.25\n"
-                "2003,40,2,0,2.625,20,2.375,21.875,2.75,17.5,0.125,5.625,-0.625,16.875\n"
-                "2004,20,1,0,2.3125,25,2.1875,25.9375,2.375,23.75,-0.1875,4.0625,-0.8125,"
-                "20.9375\n"},
+      {"exp:0.5", header +
+                      "2000,20,2,0,3,5,3,5,6,0,,,0,0\n"
+                      "2001,20,2,0,2.5,10,2.5,10,3,5,-0.5,5,-0.5,5\n"
+                      "2002,40,3,30,2.25,15,2.25,16.25,2.5,10,-0.25,6.25,-0.75,11.25\n"
+                      "2003,40,2,0,2.625,20,2.375,21.875,2.75,17.5,0.125,5.625,-0.625,16.875\n"
+                      "2004,20,1,0,2.3125,25,2.1875,25.9375,2.375,23.75,-0.1875,4.0625,-0.8125,"
+                      "20.9375\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(
@@ -255,6 +256,11 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
        "--edge SHARE is not a number: 0.1x,Y,high"},
       {{kFourCorners, "2000", "--edge", " 0.1,Y,high"},
        "--edge SHARE is not a number:  0.1,Y,high"},
+      // Numbers in full that a double cannot hold are not called "not a number".
+      {{kFourCorners, "2000", "--edge", "1e-400,Y,high"},
+       "--edge SHARE is too small for a double: 1e-400,Y,high"},
+      {{kFourCorners, "2000", "--edge", "1e400,Y,high"},
+       "--edge SHARE is too large for a double: 1e400,Y,high"},
       {{kFourCorners, "2000", "--edge", "0,Y,high"},
        "--edge SHARE must be greater than 0 and at most 1: 0,Y,high"},
       {{kFourCorners, "2000", "--edge", "10,Y,high"},
@@ -278,12 +284,22 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
       {{kFourCorners, "2000", "--smooth", "exp:"}, "--smooth exp: ALPHA is not a number: exp:"},
       {{kFourCorners, "2000", "--smooth", "exp:0.5x"},
        "--smooth exp: ALPHA is not a number: exp:0.5x"},
+      {{kFourCorners, "2000", "--smooth", "exp:-2e-999"},
+       "--smooth exp: ALPHA is too small for a double: exp:-2e-999"},
+      {{kFourCorners, "2000", "--smooth", "exp:-1e309"},
+       "--smooth exp: ALPHA is too large for a double: exp:-1e309"},
       {{kFourCorners, "2000", "--clean", "-1"},
        "--clean K must be a whole number from 0 to 2147483647: -1"},
       {{kFourCorners, "2000", "--clean", "2y"},
        "--clean K must be a whole number from 0 to 2147483647: 2y"},
       {{kFourCorners, "3000000000"},
        "Start_Year is outside the range of a 32-bit integer: 3000000000"},
+      // Echoed arguments are cut and shown without control bytes.
+      {{kFourCorners, "2000", "--clean", std::string(100000, '7')},
+       "--clean K must be a whole number from 0 to 2147483647: " + std::string(60, '7') + "..."},
+      {{kFourCorners, "2000", "--edge", "0.1,Y,\x1b[31mhigh"},
+       "--edge END must be low or high: 0.1,Y,?[31mhigh"},
+      {{kFourCorners, "2000", "extra\narg"}, "Unexpected argument: extra?arg"},
   };
   for (const Case& c : cases) {
     const RunResult run = Range(c.arguments);
@@ -316,6 +332,23 @@ TEST_F(RangeCliTest, FilesFailAsInZavoduzad) {
   const RunResult late = Range({kExample, "2147483640"});
   EXPECT_EQ(late.status, 1);
   EXPECT_EQ(late.err, "Start_Year 2147483640 with 13 time steps gives years beyond 2147483647\n");
+}
+
+// "-" reads the standard input, with and without the patch set that an
+// edge needs.
+TEST_F(RangeCliTest, DashReadsTheStandardInput) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, {"--edge", "0.5,X,low", "--shifts"}}) {
+    std::string command = "cat " + zavoduzad_test::ShellQuote(kExample) + " | " +
+                          zavoduzad_test::ShellQuote(ZAVODUZAD_RANGE_BINARY);
+    for (const std::string& option : options) command += " " + option;
+    command += " - 2000 >" + zavoduzad_test::ShellQuote(dir_ / "stdout");
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {kExample, "2000"});
+    const std::string expected = Table(arguments);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stdout"), expected) << command;
+  }
 }
 
 TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {

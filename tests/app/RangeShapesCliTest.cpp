@@ -60,9 +60,8 @@ TEST_F(RangeShapesCliTest, PercentMcpOfTheReadmeExample) {
   const std::string expected =
       "year,total_population,occupied_patches,mcp_area,mcp_area_80,mcp_area_60,centroid_x,"
       "centroid_y,weighted_x,weighted_y\n"
-      "2000,5,5,31.25000000000002,19.499999999999993,4.499999999999999,0,0,0,0\n"
-      "2001,3,3,4.499999999999999,4.499999999999999,0,-1.3333333333333333,0.5,-1."
-      "3333333333333333,0.5\n"
+      "2000,5,5,31.25,19.5,4.5,0,0,0,0\n"
+      "2001,3,3,4.5,4.5,0,-1.3333333333333333,0.5,-1.3333333333333333,0.5\n"
       "2002,0,0,0,0,0,,,,\n";
   EXPECT_EQ(Table({"--mcp-percent", "80", "--mcp-percent", "60", kOutlier, "2000"}), expected);
   std::string indented;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/TRangeOptions.h"
+#include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 namespace {
@@ -89,10 +90,42 @@ TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
   EXPECT_EQ(settings.StartYear, 2000);
 }
 
-// --help ends the reading: what follows it is not looked at.
-TEST(TRangeOptionsTest, HelpStopsTheReading) {
+// --help, -h and --version end the reading: what follows is not looked at.
+TEST(TRangeOptionsTest, HelpAndVersionStopTheReading) {
   EXPECT_TRUE(TRangeOptions::Parse({"--help"}).Help);
   EXPECT_TRUE(TRangeOptions::Parse({"--shifts", "--help", "--no-such-option"}).Help);
+  EXPECT_TRUE(TRangeOptions::Parse({"run.mp", "-h", "--clean=x"}).Help);
+  const TRangeSettings version = TRangeOptions::Parse({"--version", "-h"});
+  EXPECT_TRUE(version.Version);
+  EXPECT_FALSE(version.Help);
+  EXPECT_FALSE(TRangeOptions::Parse({"--", "-h", "1"}).Help);
+  EXPECT_EQ(TRangeOptions::Parse({"--", "-h", "1"}).MPFile, "-h");
+}
+
+// A number in full that leaves the range of a double says which way it left:
+// the subnormal 1e-310 is still a double, 1e-400 is not.
+TEST(TRangeOptionsTest, NumbersBeyondADoubleSaySo) {
+  EXPECT_EQ(TRangeOptions::Parse({"--edge", "1e-310,X,low", "run.mp", "1"}).Edges[0].ShareText,
+            "1e-310");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--edge", "1e-400,X,low"}, "--edge SHARE is too small for a double: 1e-400,X,low"},
+      {{"--edge", "-1e-400,X,low"}, "--edge SHARE is too small for a double: -1e-400,X,low"},
+      {{"--edge", "2e308,X,low"}, "--edge SHARE is too large for a double: 2e308,X,low"},
+      {{"--smooth", "exp:1e-400"}, "--smooth exp: ALPHA is too small for a double: exp:1e-400"},
+      {{"--smooth", "exp:1e400"}, "--smooth exp: ALPHA is too large for a double: exp:1e400"},
+      {{"--smooth", "exp:1e400x"}, "--smooth exp: ALPHA is not a number: exp:1e400x"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TRangeOptions::Parse(c.arguments);
+      ADD_FAILURE() << c.message;
+    } catch (const TZavoduzadError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
 }
 
 }  // namespace

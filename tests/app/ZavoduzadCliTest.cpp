@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "io/TMessageText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using zavoduzad::TMessageText;
 using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
 using zavoduzad_test::ShellQuote;
@@ -34,7 +36,8 @@ class ZavoduzadCliTest : public zavoduzad_test::BinaryTest {
 
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
-    "Zavoduzad MPFile Start_Year Delimiter [burn-in] [smoothing_method (sma | exp) window_size]\n";
+    "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
+    "[smoothing_method (sma | exp) window_size]\n";
 
 std::string Fixture(const std::string& name) {
   return std::string(ZAVODUZAD_FIXTURES) + "/" + name;
@@ -118,8 +121,9 @@ TEST_F(ZavoduzadCliTest, FailuresAreReportedWithStatusOneAndNoOutput) {
        "Start_Year 2147483640 with 13 time steps gives years beyond 2147483647\n"},
       {{"/no/such.mp", "2000", ","},
        "Cannot open MP file \"/no/such.mp\": No such file or directory\n"},
-      {{folder, "2000", ","}, "Cannot read MP file \"" + folder + "\": it is a directory\n"},
-      {{Fixture("unknown_patch.mp"), "2000", ","}, "Patch does not exist\n"},
+      {{folder, "2000", ","},
+       "Cannot read MP file " + TMessageText::Quote(folder) + ": it is a directory\n"},
+      {{Fixture("unknown_patch.mp"), "2000", ","}, "Line 9: Patch does not exist\n"},
       {{Fixture("truncated_block.mp"), "2000", ","},
        "The MP file ends inside the population block of patch \"B\" after 2 of 3 values\n"},
   };
@@ -142,13 +146,37 @@ TEST_F(ZavoduzadCliTest, LineEndsAndShortValuesDoNotChangeTheResult) {
   }
 }
 
+// "-" reads the standard input, a redirected file or a pipe, as the file
+// itself reads: the same table, the same messages.
+TEST_F(ZavoduzadCliTest, DashReadsTheStandardInput) {
+  const std::string binary = ShellQuote(ZAVODUZAD_BINARY);
+  const std::string redirect =
+      " >" + ShellQuote(dir_ / "stdout") + " 2>" + ShellQuote(dir_ / "stderr");
+  struct Case {
+    std::string file;
+    std::string command;
+  } cases[] = {
+      {kExample, binary + " - 2000 , 3 <" + ShellQuote(kExample)},
+      {kExample, "cat " + ShellQuote(kExample) + " | " + binary + " - 2000 , 3"},
+      {Fixture("truncated_block.mp"),
+       "cat " + ShellQuote(Fixture("truncated_block.mp")) + " | " + binary + " - 2000 , 3"},
+  };
+  for (const Case& c : cases) {
+    const RunResult expected = Zavoduzad({c.file, "2000", ",", "3"});
+    const int raw = std::system((c.command + redirect).c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), expected.status) << c.command;
+    EXPECT_EQ(ReadFile(dir_ / "stdout"), expected.out) << c.command;
+    EXPECT_EQ(ReadFile(dir_ / "stderr"), expected.err) << c.command;
+  }
+}
+
 TEST_F(ZavoduzadCliTest, UnreadableFileFails) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = WriteFile("secret.mp", "A,0,0.KCH\nMigration\n");
   fs::permissions(path, fs::perms::none);
   const RunResult run = Zavoduzad({path, "2000", ","});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Cannot open MP file \"" + path + "\": Permission denied\n");
+  EXPECT_EQ(run.err, "Cannot open MP file " + TMessageText::Quote(path) + ": Permission denied\n");
 }
 
 TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {

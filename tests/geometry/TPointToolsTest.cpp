@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -147,6 +149,201 @@ TEST(TPointToolsTest, PolygonAreaInEitherDirection) {
   EXPECT_NEAR(TPointTools::FindConvexPolygonArea(square), 1, 1e-15);
   EXPECT_NEAR(TPointTools::FindConvexPolygonArea(reversed), 1, 1e-15);
   EXPECT_NEAR(TPointTools::FindConvexPolygonArea({{2, 0}, {1, 1}, {0, 0}}), 1, 1e-15);
+}
+
+Points Scaled(const Points& points, int exponent) {
+  Points scaled;
+  for (const TPoint& p : points)
+    scaled.push_back({std::ldexp(p.X, exponent), std::ldexp(p.Y, exponent)});
+  return scaled;
+}
+
+double HullArea(const Points& points) {
+  return TPointTools::FindConvexPolygonArea(TPointTools::FindConvexHull(points));
+}
+
+// Thin shapes, as patches along a river or a coast make them, and plain ones.
+// Every expected area is that of the given doubles, rounded once: measuring
+// the fan's triangles by the cross products of their edges from the centre,
+// taken exactly, keeps every digit however thin the shape.
+TEST(TPointToolsTest, AreaOfThinAndPlainShapesIsExact) {
+  struct Case {
+    const char* what;
+    Points points;
+    double area;
+  } cases[] = {
+      {"square 10 x 10", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {3, 4}}, 100},
+      {"square 20 x 20 off the origin", {{-10, 0}, {10, 0}, {10, 20}, {-10, 20}}, 400},
+      {"triangle 4 x 3", {{4, 0}, {0, 0}, {0, 3}}, 6},
+      {"strip 100 km x 1 m", {{0, 0}, {1e5, 0}, {1e5, 1}, {0, 1}}, 1e5},
+      {"strip 100 km x 1 m at map coordinates",
+       {{5e5, 4e6}, {6e5, 4e6}, {6e5, 4e6 + 1}, {5e5, 4e6 + 1}},
+       1e5},
+      {"strip 1000 km x 1 cm", {{0, 0}, {1e6, 0}, {1e6, 0.01}, {0, 0.01}}, 1e6 * 0.01},
+      {"parallelogram 1e9 x 1", {{0, 0}, {1e9, 1e9}, {1e9, 1e9 + 1}, {0, 1}}, 1e9},
+      {"parallelogram 1e9 x 1, on its side", {{0, 0}, {1, 0}, {1e9 + 1, 1e9}, {1e9, 1e9}}, 1e9},
+      {"triangle 1e8 x 1", {{0, 0}, {1e8, 0}, {3e7, 1}}, 5e7},
+      {"diagonal strip 3e8 x 1", {{0, 0}, {1, 0}, {1e8 + 1, 3e8}, {1e8, 3e8}}, 3e8},
+      {"needle triangle along a diagonal",
+       {{0, 0}, {1e12, 1e12 + 1}, {1e12 + 1, 1e12}},
+       1e12 + 0.5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HullArea(c.points), c.area) << c.what;
+    Points reversed = TPointTools::FindConvexHull(c.points);
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(TPointTools::FindConvexPolygonArea(reversed), c.area) << c.what << ", reversed";
+  }
+}
+
+// An exact reference for small sets of doubles that are multiples of 2^-56
+// below 2^4: scaled by 2^56 they are integers below 2^60, whose cross
+// products fit a 128-bit integer.
+__extension__ using Int128 = __int128;
+
+Int128 Scaled56(double value) { return static_cast<Int128>(std::ldexp(value, 56)); }
+
+Int128 ExactCross(const TPoint& o, const TPoint& a, const TPoint& b) {
+  return (Scaled56(a.X) - Scaled56(o.X)) * (Scaled56(b.Y) - Scaled56(o.Y)) -
+         (Scaled56(a.Y) - Scaled56(o.Y)) * (Scaled56(b.X) - Scaled56(o.X));
+}
+
+// Twice the area of the exact convex hull of `points`, scaled by 2^112, by
+// the monotone chain with exact turns and the shoelace around the first corner.
+Int128 ExactTwiceHullArea(Points points) {
+  std::sort(points.begin(), points.end(), [](const TPoint& a, const TPoint& b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+  });
+  Points hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = hull.size();
+    for (const TPoint& p : points) {
+      while (hull.size() >= base + 2 && ExactCross(hull[hull.size() - 2], hull.back(), p) <= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  Int128 twice = 0;
+  for (std::size_t i = 1; i + 1 < hull.size(); ++i)
+    twice += ExactCross(hull[0], hull[i], hull[i + 1]);
+  return twice;
+}
+
+// Points meant to lie on one line, whose doubles do not quite: their hull is
+// a needle of area about 1e-14, which measures right only when every turn of
+// the hull is judged exactly and the area keeps every digit.
+TEST(TPointToolsTest, AreaOfPointsNearlyOnALineIsThatOfTheirExactHull) {
+  Points points;
+  for (int i = 0; i < 50; ++i) points.push_back({0.1 * i, 0.3 * i});
+  const double exact = std::ldexp(static_cast<double>(ExactTwiceHullArea(points)), -113);
+  ASSERT_GT(exact, 0);
+  EXPECT_DOUBLE_EQ(HullArea(points), exact);
+
+  Points longer;
+  for (int i = 0; i < 1000; ++i) longer.push_back({0.1 * i, 0.3 * i});
+  const double area = HullArea(longer);
+  EXPECT_GT(area, 1e-12);
+  EXPECT_LT(area, 1e-11);  // 7e-6 when the needle's area is lost to rounding
+}
+
+// Only the extent of a shape matters, not its scale: scaling by a power of
+// two is exact, so the area must scale with it exactly, from an extent of
+// 1e-300 to 1e300, until the area itself leaves the doubles (below the
+// smallest one it is 0, above the largest inf). The hull keeps its corners.
+TEST(TPointToolsTest, AreaAndHullAreExactAtEveryScale) {
+  struct Shape {
+    const char* what;
+    Points points;
+    Points hull;
+    double area;
+  } shapes[] = {
+      {"square with an inner point",
+       {{0, 0}, {3, 0}, {3, 3}, {0, 3}, {1, 2}, {1.5, 0}},
+       {{0, 0}, {3, 0}, {3, 3}, {0, 3}},
+       9},
+      {"triangle", {{0, 0}, {4, 0}, {1, 3}}, {{0, 0}, {4, 0}, {1, 3}}, 6},
+      {"strip 2^40 x 1",
+       {{0, 0}, {0x1p40, 0}, {0x1p40, 1}, {0, 1}, {5, 0.5}},
+       {{0, 0}, {0x1p40, 0}, {0x1p40, 1}, {0, 1}},
+       0x1p40},
+      {"points nearly on a line",
+       {{0, 0}, {0x1p30, 0x1p30 + 1}, {0x1p31, 0x1p31 + 1}},
+       {{0, 0}, {0x1p31, 0x1p31 + 1}, {0x1p30, 0x1p30 + 1}},
+       0x1p29},
+  };
+  for (const Shape& shape : shapes) {
+    for (int exponent = -1000; exponent <= 950; exponent += 25) {
+      const double area = std::ldexp(shape.area, 2 * exponent);
+      EXPECT_EQ(HullArea(Scaled(shape.points, exponent)), area)
+          << shape.what << " times 2^" << exponent;
+      EXPECT_EQ(TPointTools::FindConvexHull(Scaled(shape.points, exponent)),
+                Scaled(shape.hull, exponent))
+          << shape.what << " times 2^" << exponent;
+    }
+  }
+  // Decimal extents: the exact area of the rounded corners, next to the
+  // product of the rounded sides.
+  for (double extent : {1e-300, 1e-200, 1e-100, 2.5e-81, 1e-10, 1e10, 2.3e77, 1.34e154, 1e300}) {
+    const double side = extent / 2;
+    const Points rectangle{{0, 0}, {extent, 0}, {extent, side}, {0, side}};
+    EXPECT_EQ(HullArea(rectangle), extent * side) << extent;
+  }
+}
+
+TEST(TPointToolsTest, SmallShapeFarFromTheOriginIsExact) {
+  struct Case {
+    const char* what;
+    TPoint offset;
+    double unit;
+  } cases[] = {
+      {"1e10 away", {1e10, -1e10}, 1},
+      {"2^-420 away, unit 2^-450", {0x1p-420, 0x1p-420}, 0x1p-450},
+      {"2^530 away, unit 2^500", {-0x1p530, 0x1p530}, 0x1p500},
+  };
+  const Points shape{{0, 0}, {4, 0}, {4, 1}, {1, 3}, {2, 1}};  // area 7.5
+  for (const Case& c : cases) {
+    Points points;
+    for (const TPoint& p : shape) {
+      points.push_back({c.offset.X + p.X * c.unit, c.offset.Y + p.Y * c.unit});
+    }
+    EXPECT_EQ(HullArea(points), 7.5 * c.unit * c.unit) << c.what;
+  }
+}
+
+TEST(TPointToolsTest, AreaOverflowsOnlyWhenItLeavesTheDoubles) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double huge = 0x1.8p1023;  // 1.5 * 2^1023, about 1.35e308
+  struct Case {
+    const char* what;
+    Points points;
+    double area;
+  } cases[] = {
+      {"square of side 1e200", {{0, 0}, {1e200, 0}, {1e200, 1e200}, {0, 1e200}}, kInf},
+      {"square over the whole plane",
+       {{-huge, -huge}, {huge, -huge}, {huge, huge}, {-huge, huge}},
+       kInf},
+      {"strip across the whole X axis, 2^-100 wide",
+       {{-huge, 0}, {huge, 0}, {huge, 0x1p-100}, {-huge, 0x1p-100}},
+       0x1.8p924},
+      {"square of side 2^511", {{0, 0}, {0x1p511, 0}, {0x1p511, 0x1p511}, {0, 0x1p511}}, 0x1p1022},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HullArea(c.points), c.area) << c.what;
+}
+
+// Truly collinear points enclose nothing at every scale: exactly 0, as the
+// hull's exact turns say; a hair off the line they do enclose something.
+TEST(TPointToolsTest, CollinearPointsHaveAreaZeroAtEveryScale) {
+  for (int exponent : {-1060, -600, 0, 600, 1000}) {
+    const Points line = Scaled({{0, 0}, {1, 3}, {2, 6}, {5, 15}}, exponent);
+    EXPECT_EQ(TPointTools::FindConvexPolygonArea(line), 0) << exponent;
+    const Points flat = Scaled({{3, 1}, {1, 1}, {7, 1}}, exponent);
+    EXPECT_EQ(HullArea(flat), 0) << exponent;
+  }
+  const Points offLine{{0, 0}, {1, 3}, {2, 6 + 0x1p-50}};
+  EXPECT_GT(TPointTools::FindConvexPolygonArea(offLine), 0);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "io/TMPParser.h"
+#include "io/TMPSink.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -182,9 +189,10 @@ TEST(TMPParserTest, BrokenFilesFailWithAClearMessage) {
        "The MP file ends in its population section before the first block header (\"Pop.\")"},
       {"header without a number", "A,1,2.KCH\nMigration\nPop. ALL\n1\nPop.\n5\n",
        "Line 5: block header has no patch number: \"Pop.\""},
-      {"unknown patch", "A,1,2.KCH\nMigration\nPop. ALL\n1\nPop. 2\n5\n", "Patch does not exist"},
+      {"unknown patch", "A,1,2.KCH\nMigration\nPop. ALL\n1\nPop. 2\n5\n",
+       "Line 5: Patch does not exist"},
       {"header that is no number", "A,1,2.KCH\nMigration\nPop. ALL\n1\nPop. x\n5\n",
-       "Patch does not exist"},
+       "Line 5: Patch does not exist"},
       {"block cut short", "A,1,2.KCH\nB,1,2\nMigration\nPop. ALL\n1\n2\nPop. 1\n5\nPop. 2\n1\n2\n",
        "Line 9: the population block of patch \"A\" ends after 1 of 2 values"},
       {"block too long", "A,1,2.KCH\nB,1,2\nMigration\nPop. ALL\n1\nPop. 1\n5\n6\nPop. 2\n1\n",
@@ -203,20 +211,86 @@ TEST(TMPParserTest, YearsBeyondTheYearTypeFail) {
             "Start_Year 2147483646 with 3 time steps gives years beyond 2147483647");
 }
 
+std::string PathError(const std::string& path) {
+  try {
+    TMPParser::LoadMP(path, 2000);
+  } catch (const TZavoduzadError& error) {
+    return error.what();
+  }
+  return "(no failure)";
+}
+
+// The path stands in quotes like a line: control bytes shown as '?', cut
+// after 60 bytes where a character begins.
 TEST(TMPParserTest, FilesThatCannotBeReadNameThePath) {
-  try {
-    TMPParser::LoadMP("/no/such/file.mp", 2000);
-    FAIL() << "no failure";
-  } catch (const TZavoduzadError& error) {
-    EXPECT_STREQ(error.what(),
-                 "Cannot open MP file \"/no/such/file.mp\": No such file or directory");
+  const std::string longFolder = "/no/such/" + std::string(50, 'x') + "\xc3\xa9.mp";
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/no/such/file.mp", "Cannot open MP file \"/no/such/file.mp\": No such file or directory"},
+      {"/", "Cannot read MP file \"/\": it is a directory"},
+      {"/no/\x1b]0;title\x07\n.mp",
+       "Cannot open MP file \"/no/?]0;title??.mp\": No such file or directory"},
+      {longFolder, "Cannot open MP file \"/no/such/" + std::string(50, 'x') +
+                       "...\": No such file or directory"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathError(c.path), c.message);
+}
+
+// A sink that cuts the file it is reading short when the first block
+// arrives, as a model that rewrites its output while it is analysed does.
+class TCuttingSink : public TMPSink {
+ public:
+  TCuttingSink(std::filesystem::path path, std::uintmax_t size)
+      : path_(std::move(path)), size_(size) {}
+  void SetScale(double) override {}
+  void AddPatch(std::size_t, TPatch) override {}
+  void BeginPopulations(int32_t, int64_t) override {}
+  void SetPopulations(std::size_t, int32_t, const std::vector<double>&) override {
+    if (!cut_) std::filesystem::resize_file(path_, size_);
+    cut_ = true;
   }
-  try {
-    TMPParser::LoadMP("/", 2000);
-    FAIL() << "no failure";
-  } catch (const TZavoduzadError& error) {
-    EXPECT_STREQ(error.what(), "Cannot read MP file \"/\": it is a directory");
+
+ private:
+  std::filesystem::path path_;
+  std::uintmax_t size_;
+  bool cut_ = false;
+};
+
+// The file is cut while it is read, far beyond what the reader has taken in
+// when the first block arrives: it ends like a file that was short from the
+// start, and the reader must not touch the bytes that are gone.
+TEST(TMPParserTest, FileCutShortWhileItIsReadEndsInsideItsBlock) {
+  constexpr int kPatches = 2000;
+  constexpr int kTimeSteps = 1000;  // 3 bytes a value line: 3 MB of blocks
+  std::string text;
+  for (int i = 1; i <= kPatches; ++i)
+    text.append("P").append(std::to_string(i)).append(",1,1.KCH\n");
+  text += "Migration\nPop. ALL\n";
+  for (int step = 0; step < kTimeSteps; ++step) text += "1\n";
+  std::size_t cutAt = 0;
+  for (int i = 1; i <= kPatches; ++i) {
+    text.append("Pop. ").append(std::to_string(i)).append("\n");
+    for (int step = 0; step < kTimeSteps; ++step) {
+      if (i == 1500 && step == 400) cutAt = text.size();
+      text += "10\n";
+    }
   }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("zavoduzad-cut-" + std::to_string(::getpid()) + ".mp");
+  std::ofstream(path, std::ios::binary) << text;
+  TCuttingSink sink(path, cutAt);
+  std::string message = "(no failure)";
+  try {
+    TMPParser::ReadMP(path.string(), 2000, sink);
+  } catch (const TZavoduzadError& error) {
+    message = error.what();
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(message,
+            "The MP file ends inside the population block of patch \"P1500\" after 400 of 1000 "
+            "values");
 }
 
 }  // namespace

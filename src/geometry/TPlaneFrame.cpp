@@ -1,0 +1,123 @@
+#include "geometry/TPlaneFrame.h"
+
+#include <algorithm>
+
+namespace zavoduzad {
+
+namespace {
+
+// Extents in this range keep every product of differences and the rounding
+// errors of those products well inside the normal doubles: no scaling.
+constexpr double kSmallestPlainExtent = 0x1p-400;
+constexpr double kLargestPlainExtent = 0x1p400;
+// Scales stay normal doubles; these bring any extent from the smallest
+// double to the largest within a factor of 2^26 of 1.
+constexpr int kSmallestExponent = -1000;
+constexpr int kLargestExponent = 1000;
+
+// ax * by - ay * bx of two exact differences. Kahan's form with a fused
+// multiply-add gives the product of the rounded parts to within 1.5 units in
+// its last place, however much the two products cancel; the terms of the
+// errors are smaller by a factor of 2^-53 and need no such care.
+double CrossOfDifferences(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
+                          const exact::TTwoTerm& bx, const exact::TTwoTerm& by) {
+  const double right = ay.Hi * bx.Hi;
+  const double rightError = std::fma(-ay.Hi, bx.Hi, right);
+  const double rounded = std::fma(ax.Hi, by.Hi, -right) + rightError;
+  return rounded + ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
+}
+
+// The power of two that scales differences along one axis, from the
+// smallest to the largest coordinate on it.
+int AxisExponent(double min, double max) {
+  const double extent = max - min;
+  if (!(extent > 0) || (extent >= kSmallestPlainExtent && extent <= kLargestPlainExtent)) {
+    return 0;  // equal coordinates (or no number at all): nothing to scale
+  }
+  if (std::isinf(extent)) {
+    // The coordinates span more than the largest double: scale them below 1,
+    // so that their differences stay below 2.
+    return -std::ilogb(std::max(std::fabs(min), std::fabs(max))) - 1;
+  }
+  return -std::ilogb(extent);
+}
+
+}  // namespace
+
+TPlaneFrame::TPlaneFrame(int exponentX, int exponentY)
+    : exponentX_(std::clamp(exponentX, kSmallestExponent, kLargestExponent)),
+      exponentY_(std::clamp(exponentY, kSmallestExponent, kLargestExponent)),
+      scaleX_(std::ldexp(1.0, exponentX_)),
+      scaleY_(std::ldexp(1.0, exponentY_)) {}
+
+TPlaneFrame TPlaneFrame::ForBox(double minX, double maxX, double minY, double maxY) {
+  return TPlaneFrame(AxisExponent(minX, maxX), AxisExponent(minY, maxY));
+}
+
+exact::TTwoTerm TPlaneFrame::ExactDifference(double a, double b, double scale) {
+  const exact::TTwoTerm difference = exact::TwoDifference(a, b);
+  if (!std::isfinite(difference.Hi)) return exact::TwoDifference(a * scale, b * scale);
+  return {difference.Hi * scale, difference.Lo * scale};
+}
+
+double TPlaneFrame::ExactOrientation(const TPoint& o, const TPoint& a, const TPoint& b) const {
+  const exact::TTwoTerm ax = ExactDifference(a.X, o.X, scaleX_);
+  const exact::TTwoTerm ay = ExactDifference(a.Y, o.Y, scaleY_);
+  const exact::TTwoTerm bx = ExactDifference(b.X, o.X, scaleX_);
+  const exact::TTwoTerm by = ExactDifference(b.Y, o.Y, scaleY_);
+  // ax * by - ay * bx as the sum of the exact products of the parts.
+  double terms[16];
+  std::size_t n = 0;
+  const auto add = [&](double p, double q) {
+    const exact::TTwoTerm product = exact::TwoProduct(p, q);
+    if (product.Hi != 0) terms[n++] = product.Hi;
+    if (product.Lo != 0) terms[n++] = product.Lo;
+  };
+  for (const double x : {ax.Hi, ax.Lo}) {
+    for (const double y : {by.Hi, by.Lo}) add(x, y);
+  }
+  for (const double y : {ay.Hi, ay.Lo}) {
+    for (const double x : {bx.Hi, bx.Lo}) add(-y, x);
+  }
+  return exact::SignOfExactSum(terms, n);
+}
+
+double TPlaneFrame::TwiceSignedArea(const TPoint* vertices, std::size_t n,
+                                    const TPoint& centre) const {
+  if (n == 0) return 0.0;
+  // Each difference from the centre serves two triangles: it is taken once.
+  exact::TTwoTerm previousX = ExactDifference(vertices[n - 1].X, centre.X, scaleX_);
+  exact::TTwoTerm previousY = ExactDifference(vertices[n - 1].Y, centre.Y, scaleY_);
+  // A compensated sum: the triangles of a thin polygon around a centre
+  // that rounding put just outside it may differ in sign.
+  double sum = 0.0;
+  double compensation = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
+    const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
+    const exact::TTwoTerm total =
+        exact::TwoSum(sum, CrossOfDifferences(previousX, previousY, x, y));
+    sum = total.Hi;
+    compensation += total.Lo;
+    previousX = x;
+    previousY = y;
+  }
+  return sum + compensation;
+}
+
+TPoint TPlaneFrame::Centre(const TPoint* vertices, std::size_t n) const {
+  double sumX = 0.0;
+  double sumY = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sumX += vertices[i].X * scaleX_;
+    sumY += vertices[i].Y * scaleY_;
+  }
+  const double count = static_cast<double>(n);
+  return {sumX / count / scaleX_, sumY / count / scaleY_};
+}
+
+double TPlaneFrame::Area(double twiceSignedArea) const {
+  return std::ldexp(std::fabs(twiceSignedArea) * 0.5, -exponentX_ - exponentY_);
+}
+
+}  // namespace zavoduzad

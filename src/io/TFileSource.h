@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zavoduzad {
+
+// The bytes of an MP file, read in chunks: a regular file, a pipe, a device
+// or the standard input. This is the reader's only contact with the
+// operating system; a port to another system replaces this class alone.
+//
+// The file is read with plain reads into the caller's buffer rather than
+// mapped: memory then follows what is read and not the file's size, a file
+// that is cut short while it is read simply ends early, and a pipe reads
+// the same way as a file.
+class TFileSource {
+ public:
+  // The path that names the standard input, as for other command-line tools.
+  static constexpr const char* kStandardInput = "-";
+
+  // Opens `path` for reading; "-" reads the standard input, which stays open
+  // afterwards. Fails with "Cannot open MP file ..." or, for a folder,
+  // "Cannot read MP file ...: it is a directory".
+  explicit TFileSource(const std::string& path);
+  ~TFileSource();
+  TFileSource(const TFileSource&) = delete;
+  TFileSource& operator=(const TFileSource&) = delete;
+
+  // Reads up to `size` bytes into `buffer` and returns how many it read; 0
+  // at the end of the file. Fails with "Cannot read MP file ...".
+  std::size_t Read(char* buffer, std::size_t size);
+
+ private:
+  std::string path_;  // as given, for the messages
+  int descriptor_;
+  bool ownsDescriptor_;
+};
+
+}  // namespace zavoduzad
