@@ -258,7 +258,9 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
     for (auto p = series.Points.rbegin(); p != series.Points.rend(); ++p) {
       if (!std::isfinite(p->X) || !std::isfinite(p->Y)) continue;
       svg += "<text x=\"" + Number(scale.X(p->X) + 6) + "\" y=\"" + Number(scale.Y(p->Y) - 6) +
-             "\" font-size=\"11\" fill=\"#d62728\">" + Escaped(name) + "</text>\n";
+             "\" font-size=\"11\" fill=\"#d62728\" stroke=\"white\" stroke-width=\"3\" "
+             "paint-order=\"stroke\">" +
+             Escaped(name) + "</text>\n";
       break;
     }
   }
@@ -282,7 +284,8 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
   auto label = [&](std::size_t i, double dy) {
     svg += "<text class=\"track-label\" x=\"" + Number(scale.X(track[i].X) + 7) + "\" y=\"" +
            Number(scale.Y(track[i].Y) + dy) +
-           "\" font-size=\"12\" font-weight=\"bold\" fill=\"#222\">" +
+           "\" font-size=\"12\" font-weight=\"bold\" fill=\"#222\" stroke=\"white\" "
+           "stroke-width=\"3\" paint-order=\"stroke\">" +
            std::to_string(picture.Years[i]) + "</text>\n";
   };
   if (first < track.size()) label(first, 14);
