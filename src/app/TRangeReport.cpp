@@ -69,9 +69,11 @@ std::vector<std::string> HullsAsText(const std::vector<std::vector<TPoint>>& hul
   return cells;
 }
 
-// "twelve_patches.mp, 2000 to 2012": the file's name and the years.
+// "twelve_patches.mp, 2000 to 2012: MCP, weighted centroid": the file's
+// name and the years.
 std::string PictureTitle(const std::string& path, const TRun& run) {
-  std::string title = path.substr(path.find_last_of('/') + 1);
+  std::string title =
+      path == "-" ? std::string("standard input") : path.substr(path.find_last_of('/') + 1);
   if (run.YearCount() > 0) {
     title += ", " + std::to_string(run.FirstYear()) + " to " + std::to_string(run.Years().back()) +
              ": MCP, weighted centroid";
@@ -96,9 +98,9 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   std::vector<double> areas = TRunTools::YearlyMcpAreas(run);
   if (drawing) picture.Areas = areas;
   table.AddColumn("mcp_area", std::move(areas));
-  for (const TRangeSettings::TMcpPercent& share : settings.McpPercents) {
-    table.AddColumn("mcp_area_" + share.Text,
-                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, share.Percent));
+  for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
+    table.AddColumn("mcp_area_" + mcp.Text,
+                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, mcp.Percent));
   }
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
