@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Benchmarks Zavoduzad against the floor program on synthetic MP files and checks the
+# Benchmarks Zavoduzad against the floor program on synthetic MP files (and the R
+# package against Zavoduzad-range) and checks the
 # speed, memory and growth targets. Exits 0 only if every target passes.
 #
 # Usage: bench/run_bench.sh [--build DIR] [--work DIR] [--runs N] [--quick] [--rebuild]
@@ -364,6 +365,62 @@ bench_smoothing() {
   rows+=("| sma | $description | $(ms "$first_median") | $(ms "$second_median") | ${r}x | <= ${target}x | $result |")
 }
 
+# bench_r_range TARGET PATCHES YEARS LAYOUT SHARE: the R package's range_table() on the
+# wide file against Zavoduzad-range, both timed inside one R session and alternated:
+# system.time() of the call against system.time() of the command run with system2().
+# The package is built from this tree and installed under the work folder.
+bench_r_range() {
+  local target=$1 file range description
+  file=$(generate "$2" "$3" "$4" "$5")
+  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
+  description="range_table() in R against Zavoduzad-range, wide"
+  if ! command -v Rscript >/dev/null || [[ -z $range ]]; then
+    echo "run_bench: Rscript or Zavoduzad-range is missing: no R row" >&2
+    rows+=("| range-r | $description | n/a | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  fi
+  local library="$work_dir/r-library" stamp tarball
+  # Reinstall only when the package or the library's sources changed.
+  stamp=$(cd "$root" && find r src -type f -not -path 'r/src/zavoduzad/*' -not -name '*.o' \
+    -not -name '*.so' | sort | xargs sha1sum | sha1sum | cut -d' ' -f1)
+  if [[ ! -f $library/stamp || $(cat "$library/stamp") != "$stamp" ]]; then
+    echo "run_bench: installing the R package into $library" >&2
+    tarball=$("$root/scripts/build-r-package.sh" "$work_dir/r-build") || die "R package build failed"
+    mkdir -p "$library"
+    MAKEFLAGS=-j2 R CMD INSTALL --library="$library" "$tarball" >&2 || die "R package install failed"
+    echo "$stamp" >"$library/stamp"
+  fi
+  echo "run_bench: timing range-r ($runs runs)" >&2
+  local times
+  times=$(R_LIBS="$library" Rscript -e '
+    arguments <- commandArgs(TRUE)
+    file <- arguments[[1]]; command <- arguments[[2]]; runs <- as.integer(arguments[[3]])
+    library(zavoduzad)
+    time_r <- function() system.time(zavoduzad::range_table(file, 2000))[["elapsed"]]
+    time_command <- function() {
+      system.time(status <- system2(command, c(shQuote(file), "2000"), stdout = FALSE))[["elapsed"]]
+    }
+    invisible(time_r()); invisible(time_command())
+    r <- numeric(); c <- numeric()
+    for (i in seq_len(runs)) {
+      if (i %% 2 == 1) { r[i] <- time_r(); c[i] <- time_command() }
+      else { c[i] <- time_command(); r[i] <- time_r() }
+    }
+    cat(median(r), median(c), "\n")' "$file" "$range" "$runs" 2>>"$err_log") || {
+    echo "run_bench: the R timing failed; its stderr:" >&2
+    tail -n 20 "$err_log" >&2
+    rows+=("| range-r | $description | error | | | <= ${target}x | FAIL |")
+    failed=1
+    return
+  }
+  local r_med c_med r result=PASS
+  read -r r_med c_med <<<"$times"
+  r=$(ratio "$r_med" "$c_med")
+  within "$r" "$target" || { result=FAIL; failed=1; }
+  rows+=("| range-r | $description (R / command) | $(ms "$r_med") | $(ms "$c_med") | ${r}x | <= ${target}x | $result |")
+}
+
 # bench_range_options NAME DESCRIPTION TARGET BYTES_PER_VALUE PATCHES YEARS LAYOUT SHARE OPTIONS...:
 # Zavoduzad-range with OPTIONS against floor, runs alternated as in bench_case, and its
 # peak RSS against BYTES_PER_VALUE per stored value + 16 MiB.
@@ -461,6 +518,7 @@ bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 
 bench_numbers wide4 "20,000 patches x 200 years, uniform, 0.5, 4 numbers a line" 2.0 20000 200 uniform 0.5 4
 bench_smoothing 1.5 3 1000000 uniform 0.8 500000
 bench_range 3.0 20000 200 uniform 0.5
+bench_r_range 1.5 20000 200 uniform 0.5
 bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
   20000 200 uniform 0.5 "${all_options[@]}"
 # One patch over many years: a value per year, but 17 columns of 8 bytes a
@@ -482,7 +540,7 @@ cpu=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null |
 revision=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 echo
 echo "Zavoduzad benchmark ($revision, $(date -u +%Y-%m-%d), ${cpu:-unknown CPU}, $(nproc) cores):"
-echo "median wall time of $runs runs each; ratio is Zavoduzad over floor."
+echo "median wall time of $runs runs each; ratio is Zavoduzad over floor (range-r: range_table() in R over Zavoduzad-range)."
 echo
 echo "| check | input | Zavoduzad | floor | measured | target | result |"
 echo "| --- | --- | --- | --- | --- | --- | --- |"

@@ -37,14 +37,21 @@ class TRangeTable {
   // The header row and the rows, cells separated by `delimiter`.
   void Write(TTextWriter& out, const std::string& delimiter) const;
 
- private:
+  // One column, "year" included: a value per year, NaN where the cell is
+  // empty, and whether the values are whole numbers (written without a
+  // fraction); or, for a text column, its cells (and no values).
   struct TColumn {
     std::string Name;
     std::vector<double> Values;
     bool Whole = false;
-    std::vector<std::string> Texts;  // a text column's cells; Values is then empty
+    std::vector<std::string> Texts;
   };
 
+  // The columns in the order in which they are written, for a front end
+  // that hands the numbers on instead of formatting them.
+  const std::vector<TColumn>& Columns() const { return columns_; }
+
+ private:
   // Appends `column`; fails unless it has one value per year.
   void Add(TColumn column);
 

@@ -1,0 +1,10 @@
+Contr in aHB,1,0
+Migvationinf
+Pop. ALL
+1
+2
+PoAp. 1
+5
+Pop. (
+5
+5

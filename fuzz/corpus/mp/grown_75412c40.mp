@@ -1,0 +1,10 @@
+Three patc`es aV8ùály
+A,,0Pop0,1
+Migration
+Pop. ALL
+3
+21
+
+Pop. 1
+0000000000200000000000000004827122
+1

@@ -1,0 +1,59 @@
+# Checks of the arguments that R users pass. A bad argument is an R error
+# that names the argument and says what it must be, signalled in the call of
+# the exported function that received it.
+
+argument_error <- function(message, call) {
+  stop(structure(
+    class = c("zavoduzad_argument_error", "error", "condition"),
+    list(message = message, call = call)
+  ))
+}
+
+show_value <- function(value) {
+  text <- paste(deparse(value, nlines = 1L, width.cutoff = 40L), collapse = " ")
+  if (nchar(text) > 40L) paste0(substr(text, 1L, 37L), "...") else text
+}
+
+check_paths <- function(path, call) {
+  if (!is.character(path) || length(path) == 0L || anyNA(path)) {
+    argument_error(paste0(
+      "'path' must be a character vector of MP file paths without NA, not ",
+      show_value(path)
+    ), call)
+  }
+  path
+}
+
+# A single whole number from `lowest` to the largest R integer, as an integer.
+check_whole <- function(value, name, lowest, call) {
+  if (!is.numeric(value) || length(value) != 1L || is.na(value) ||
+      value != round(value) || value < lowest || value > .Machine$integer.max) {
+    argument_error(sprintf(
+      "'%s' must be a single whole number from %s to %d, not %s",
+      name, format(lowest, scientific = FALSE), .Machine$integer.max, show_value(value)
+    ), call)
+  }
+  as.integer(value)
+}
+
+check_start_year <- function(start_year, call) {
+  check_whole(start_year, "start_year", -.Machine$integer.max, call)
+}
+
+check_cores <- function(cores, call) {
+  check_whole(cores, "cores", 1L, call)
+}
+
+check_flag <- function(value, name, call) {
+  if (!is.logical(value) || length(value) != 1L || is.na(value)) {
+    argument_error(sprintf("'%s' must be TRUE or FALSE, not %s", name, show_value(value)), call)
+  }
+  value
+}
+
+check_string <- function(value, name, call) {
+  if (!is.character(value) || length(value) != 1L || is.na(value)) {
+    argument_error(sprintf("'%s' must be a single string, not %s", name, show_value(value)), call)
+  }
+  value
+}

@@ -1,0 +1,45 @@
+# Running one reader over several MP files, and the errors of a file.
+
+# The condition of a file that cannot be read: its message is the one that
+# the commands print for it; `file` is the path as given.
+zavoduzad_error <- function(message, file, call) {
+  structure(
+    class = c("zavoduzad_error", "error", "condition"),
+    list(message = message, call = call, file = file)
+  )
+}
+
+# read_one(path) for every path, on `cores` forked processes where the
+# platform forks (not on Windows), one after the other otherwise. read_one
+# returns the list of the C++ glue, which holds `error` when the file failed.
+# The results come back in the order of `paths`, and the first file that
+# failed, in that order, is the error: nothing depends on `cores`.
+read_files <- function(paths, cores, read_one, call) {
+  results <- if (cores > 1L && length(paths) > 1L && .Platform$OS.type == "unix") {
+    parallel::mclapply(paths, read_one, mc.cores = cores)
+  } else {
+    lapply(paths, read_one)
+  }
+  for (i in seq_along(paths)) {
+    result <- results[[i]]
+    if (inherits(result, "try-error")) stop(attr(result, "condition"))
+    if (is.null(result)) {
+      stop(simpleError(sprintf(
+        "the process that read \"%s\" ended before it returned its result", paths[[i]]
+      ), call))
+    }
+    if (!is.null(result$error)) stop(zavoduzad_error(result$error, paths[[i]], call))
+  }
+  results
+}
+
+# One data frame of the columns `names` of the per-file lists `tables` (in
+# each, those columns are equally long), with the column `file` first.
+bind_tables <- function(paths, tables, names) {
+  rows <- vapply(tables, function(table) length(table[[names[[1L]]]]), integer(1L))
+  columns <- list(file = rep(paths, times = rows))
+  for (name in names) {
+    columns[[name]] <- unlist(lapply(tables, `[[`, name), use.names = FALSE)
+  }
+  as.data.frame(columns, stringsAsFactors = FALSE, optional = TRUE)
+}

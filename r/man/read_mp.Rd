@@ -1,0 +1,39 @@
+\name{read_mp}
+\alias{read_mp}
+\title{Patches and Populations of MP Files}
+\description{
+  Reads MP files as the commands read them and returns what they hold: the
+  patches with their positions, the population of each patch in each year,
+  and the scale.
+}
+\usage{
+read_mp(path, start_year, cores = getOption("zavoduzad.cores", 1L))
+}
+\arguments{
+  \item{path}{paths of MP files (a character vector).}
+  \item{start_year}{the year of each file's first time step.}
+  \item{cores}{the number of files read at a time (see
+    \link[=zavoduzad-package]{Several files}).}
+}
+\value{
+  A list:
+  \item{patches}{a data frame \code{file}, \code{name}, \code{x}, \code{y},
+    one row per distinct patch name (a later patch line of the same name
+    replaces the earlier one), in byte-wise name order.}
+  \item{populations}{a long data frame \code{file}, \code{patch},
+    \code{year}, \code{population}, patch by patch in the order of
+    \code{patches}, year by year. A \code{nan} of the file is \code{NaN}.}
+  \item{matrices}{a list, named by path, of one matrix per file: a row per
+    patch, a column per year (named by the years), \code{NA} for a patch
+    that has no population block.}
+  \item{scale}{the scale of each file (the number of its first line holding
+    "km"; 1 without one), named by path. It changes no area.}
+}
+\examples{
+file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
+run <- read_mp(file, 2000)
+run$patches
+head(run$populations)
+run$matrices[[1]][, 1:5]
+run$scale
+}

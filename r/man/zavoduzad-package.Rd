@@ -1,0 +1,50 @@
+\name{zavoduzad-package}
+\alias{zavoduzad-package}
+\alias{zavoduzad}
+\alias{zavoduzad_error}
+\docType{package}
+\title{Yearly Range Dynamics of Spatially Structured Population Models}
+\description{
+  Reads MP files, the text output of spatially structured population models,
+  with the C++ library of the command-line tools \command{Zavoduzad} and
+  \command{Zavoduzad-range}, and returns their numbers as data frames:
+  \code{\link{mcp_areas}} gives the yearly areas of the minimum convex
+  polygon (MCP) around the occupied patches, \code{\link{range_table}} the
+  yearly range table (totals, occupied patches, MCP area, centroids,
+  population-weighted centroids, edge centroids, shifts), and
+  \code{\link{read_mp}} the patches and populations themselves.
+  \code{\link{plot.zavoduzad_range}} draws a range table.
+}
+\section{Several files}{
+  Every function takes a vector of paths and returns one data frame whose
+  first column, \code{file}, holds the path of each row's file, so that the
+  replicates and scenarios of a study are read and compared in one call. The
+  argument \code{cores} (default \code{getOption("zavoduzad.cores", 1)})
+  reads that many files at a time in forked processes
+  (\code{\link[parallel]{mclapply}}; one at a time on Windows). The result
+  does not depend on it.
+}
+\section{Errors}{
+  A file that cannot be read (missing, a folder, not an MP file, cut short,
+  damaged) stops the call with a condition of class \code{zavoduzad_error}
+  (and \code{error}). Its message is the one that the commands print for the
+  file, line numbers included; its element \code{file} is the path of the
+  file, the first failing one in the order given. A bad argument is an error
+  of class \code{zavoduzad_argument_error} whose message names the argument.
+  A read can be interrupted with Ctrl-C (Escape in R's GUIs): R gets
+  control back at once, while the read given up goes on to its end in the
+  background and then frees its memory.
+}
+\section{The MP file}{
+  The file is read as the commands read it: see the \file{README.md} of the
+  project for its format. Years are \code{start_year} plus the position of
+  the time step, counted from 0. Areas are in the square of the unit of the
+  patch coordinates; the scale line of the file changes no number.
+}
+\examples{
+file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
+mcp_areas(file, 2000)
+tryCatch(mcp_areas(tempdir(), 2000),
+         zavoduzad_error = function(e) conditionMessage(e))
+}
+\keyword{package}

@@ -1,0 +1,4 @@
+library(testthat)
+library(zavoduzad)
+
+test_check("zavoduzad")

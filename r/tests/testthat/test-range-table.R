@@ -1,0 +1,82 @@
+test_that("the bundled example gives the command's columns and numbers", {
+  table <- range_table(example_file(), 2000)
+  expect_s3_class(table, c("zavoduzad_range", "data.frame"))
+  expect_named(table, c("file", "year", "total_population", "occupied_patches", "mcp_area",
+                        "centroid_x", "centroid_y", "weighted_x", "weighted_y"))
+  expect_identical(table$year, 2000:2012)
+  expect_identical(table$occupied_patches, c(0L, 1L, 2L, 3L, 4L, 9L, 5L, 4L, 3L, 4L, 4L, 3L, 4L))
+  # The rows that the README shows, to the last digit; no centroid in 2000.
+  rows <- as_command_rows(table[, -1L])
+  expect_identical(rows[[1L]], "2000,0,0,0,,,,")
+  expect_identical(rows[[3L]], "2002,51,2,0,10,0,10.980392156862745,0")
+  expect_identical(rows[[5L]],
+                   "2004,181,4,400.00000000000006,10,10,10.828729281767956,13.03867403314917")
+  expect_true(is.na(table$centroid_x[[1L]]))
+  expect_false(is.nan(table$centroid_x[[1L]]))
+})
+
+test_that("edges given as texts or as a data frame give the same columns", {
+  file <- example_file()
+  from_texts <- range_table(file, 2000, edges = c("0.25,Y,high", "0.5,X,low"), shifts = TRUE)
+  from_frame <- range_table(file, 2000, shifts = TRUE, edges = data.frame(
+    share = c(0.25, 0.5), axis = c("Y", "X"), end = c("high", "low")
+  ))
+  expect_identical(from_frame, from_texts)
+  expect_identical(names(from_texts)[10:17], c(
+    "edge_Y_high_0.25_x", "edge_Y_high_0.25_y", "edge_X_low_0.5_x", "edge_X_low_0.5_y",
+    "shift_x", "shift_y", "drift_x", "drift_y"
+  ))
+  # The README's 2002 with --edge 0.25,Y,high --shifts ends in these six cells.
+  row <- as_command_rows(from_texts[3L, c("edge_Y_high_0.25_x", "edge_Y_high_0.25_y",
+                                         "shift_x", "shift_y", "drift_x", "drift_y")])
+  expect_identical(row, "20,0,0.9803921568627452,-10,0.9803921568627452,-10")
+  # A share that is no short decimal names its column in its shortest text.
+  third <- range_table(file, 2000, edges = data.frame(share = 1 / 3, axis = "Y", end = "low"))
+  expect_true("edge_Y_low_0.3333333333333333_x" %in% names(third))
+})
+
+# What the command prints for each file and each set of options, compared
+# cell by cell as text: every number to its last digit.
+test_that("the table is Zavoduzad-range's, to the last digit", {
+  binary <- command("Zavoduzad-range")
+  settings <- list(
+    list(command = character(), r = list()),
+    list(command = c("--edge", "0.1,Y,high", "--edge", "0.5,X,low", "--shifts"),
+         r = list(edges = c("0.1,Y,high", "0.5,X,low"), shifts = TRUE)),
+    list(command = c("--smooth", "median:3", "--shifts"), r = list(smooth = "median:3", shifts = TRUE)),
+    list(command = c("--smooth", "sma:2", "--clean", "2"), r = list(smooth = "sma:2", clean = 2)),
+    list(command = c("--smooth", "exp:0.3", "--edge", "0.25,Y,low"),
+         r = list(smooth = "exp:0.3", edges = "0.25,Y,low"))
+  )
+  for (file in all_mp_files()) {
+    for (setting in settings) {
+      arguments <- c(setting$command, file, "2000")
+      label <- paste(arguments, collapse = " ")
+      run <- run_command(binary, arguments)
+      failure <- condition_of(table <- do.call(range_table, c(list(file, 2000), setting$r)))
+      if (run$status != 0L) {
+        expect_s3_class(failure, "zavoduzad_error")
+        expect_identical(conditionMessage(failure), run$err, info = label)
+        next
+      }
+      expect_null(failure, info = label)
+      expect_identical(paste(names(table)[-1L], collapse = ","), run$out[[1L]], info = label)
+      expect_identical(as_command_rows(table[, -1L, drop = FALSE]),
+                       run$out[-1L], info = label)
+    }
+  }
+})
+
+test_that("plot() draws the area and the track of one file or several", {
+  table <- range_table(c(example_file(), fixture("range", "moving_north.mp")), 2000)
+  file <- tempfile(fileext = ".pdf")
+  on.exit(unlink(file))
+  grDevices::pdf(file)
+  expect_identical(plot(table[table$file == example_file(), ]), table[table$file == example_file(), ])
+  expect_invisible(plot(table))
+  # A table without any centroid draws empty panels rather than failing.
+  expect_invisible(plot(table[table$year == 2000 & table$file == example_file(), ]))
+  grDevices::dev.off()
+  expect_gt(file.size(file), 1000)
+  expect_error(plot(table[, c("file", "year")]), "lacks the column\\(s\\) mcp_area")
+})
