@@ -21,30 +21,33 @@ case "${1:-}" in
   *) out="$1" ;;
 esac
 
-# The library: every folder of src/ but the commands' entry points.
+# The library: every folder of src/ but the commands' entry points (their
+# mains and RunProgram, which writes to the process's standard streams).
 rm -rf "$package/src/zavoduzad" "$package/inst/extdata" "$package/tests/testthat/fixtures"
 for folder in model io geometry analysis app; do
   mkdir -p "$package/src/zavoduzad/$folder"
   for file in "$root/src/$folder"/*.h "$root/src/$folder"/*.cpp; do
-    case "$(basename "$file")" in main.cpp | range_main.cpp) continue ;; esac
+    case "$(basename "$file")" in main.cpp | range_main.cpp | RunProgram.cpp) continue ;; esac
     cp "$file" "$package/src/zavoduzad/$folder/"
   done
 done
 
 # Makevars lists its objects (a glob would need GNU make): refuse a list that
-# lacks a source or names one that is gone, and a Makevars.win that differs.
-listed="$(sed -n 's/\\$//; /^OBJECTS =/,/^$/p' "$package/src/Makevars" | tr ' ' '\n' |
-  grep '^zavoduzad/.*\.o$' | sort)"
+# lacks a source or names one that is gone. Each platform compiles its own
+# file access: Makevars the POSIX one, Makevars.win the Windows one.
 present="$(cd "$package/src" && find zavoduzad -name '*.cpp' | sed 's/\.cpp$/.o/' | sort)"
-if [ "$listed" != "$present" ]; then
-  echo "r/src/Makevars does not list the library's sources; differences (< listed, > present):" >&2
-  diff <(echo "$listed") <(echo "$present") >&2 || true
-  exit 1
-fi
-if ! cmp -s "$package/src/Makevars" "$package/src/Makevars.win"; then
-  echo "r/src/Makevars.win differs from r/src/Makevars" >&2
-  exit 1
-fi
+check_list() {
+  local makevars=$1 other_platform=$2 listed
+  listed="$(sed -n 's/\\$//; /^OBJECTS =/,/^$/p' "$package/src/$makevars" | tr ' ' '\n' |
+    grep '^zavoduzad/.*\.o$' | sort)"
+  if [ "$listed" != "$(echo "$present" | grep -vx "$other_platform")" ]; then
+    echo "r/src/$makevars does not list the library's sources; differences (< listed, > present):" >&2
+    diff <(echo "$listed") <(echo "$present" | grep -vx "$other_platform") >&2 || true
+    exit 1
+  fi
+}
+check_list Makevars zavoduzad/io/TFileSourceWindows.o
+check_list Makevars.win zavoduzad/io/TFileSource.o
 
 # The bundled example, and the files that the package's tests read.
 mkdir -p "$package/inst/extdata" "$package/tests/testthat/fixtures"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -9,6 +10,66 @@
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
+
+namespace {
+
+// The populations of a block of years of the patches in walking order (the
+// patches that hold years, from the end where the walk starts), step by
+// step: the populations of step s are at s * years ... s * years + years - 1.
+// A walk reads only the few patches nearest its end, so steps are loaded as
+// the walk first reaches them, and then read in order from memory close
+// together, rather than from a row per patch scattered over the run.
+class TWalkBlock {
+ public:
+  TWalkBlock(const TRun& run, std::vector<std::size_t> slotAtStep)
+      : run_(run), slotAtStep_(std::move(slotAtStep)) {}
+
+  std::size_t Steps() const { return slotAtStep_.size(); }
+
+  // Starts the block of `years` years from the year index `first` on.
+  void Start(std::size_t first, std::size_t years) {
+    first_ = first;
+    years_ = years;
+    loaded_ = 0;
+  }
+
+  // The population of the patch at `step` in the year `yearInBlock` of the block.
+  double Population(std::size_t step, std::size_t yearInBlock) {
+    if (step >= loaded_) Load(step);
+    return values_[step * years_ + yearInBlock];
+  }
+
+ private:
+  // Loads the steps up to `step`, and as many more again as were loaded, so
+  // that a deep walk loads in few rounds.
+  void Load(std::size_t step) {
+    const std::size_t end = std::min(Steps(), std::max({step + 1, 2 * loaded_, kFirstSteps}));
+    values_.resize(end * years_);
+    for (std::size_t s = loaded_; s < end; ++s) {
+      run_.LoadPopulations(slotAtStep_[s], first_, years_, &values_[s * years_]);
+    }
+    loaded_ = end;
+  }
+
+  static constexpr std::size_t kFirstSteps = 64;
+
+  const TRun& run_;
+  std::vector<std::size_t> slotAtStep_;
+  std::vector<double> values_;
+  std::size_t first_ = 0;
+  std::size_t years_ = 0;
+  std::size_t loaded_ = 0;
+};
+
+// Years per block: enough that one cache line of a step serves several
+// years, few enough that a block of every patch stays within a few MiB.
+std::size_t BlockYears(std::size_t steps) {
+  constexpr std::size_t kMostYears = 16;
+  constexpr std::size_t kMostValues = std::size_t{1} << 20;
+  return std::clamp<std::size_t>(kMostValues / std::max<std::size_t>(steps, 1), 1, kMostYears);
+}
+
+}  // namespace
 
 TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, bool fromLow) {
   return EdgeCentroids(run, YearlyTotals(run), share, axis, fromLow);
@@ -28,22 +89,47 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>
   }
   const std::vector<std::size_t> rankAt = SortRanksOnOrdinate(std::move(keys));
   auto positionAt = [&](std::size_t rank) { return run.Position(slotOfRank[rank]); };
+  auto populationAt = [&](std::size_t rank, std::size_t yearIndex) -> std::optional<double> {
+    const std::size_t slot = slotOfRank[rank];
+    if (!run.HoldsYears(slot)) return std::nullopt;
+    return run.Population(slot, yearIndex);
+  };
+
+  // The walk passes over the patches without years, so it walks the others
+  // only: `walked` holds their ranks in ordinate order.
+  std::vector<std::size_t> walked;
+  walked.reserve(rankAt.size());
+  for (std::size_t rank : rankAt) {
+    if (run.HoldsYears(slotOfRank[rank])) walked.push_back(rank);
+  }
+  std::vector<std::size_t> slotAtStep(walked.size());
+  for (std::size_t step = 0; step < walked.size(); ++step) {
+    slotAtStep[step] = slotOfRank[walked[fromLow ? step : walked.size() - 1 - step]];
+  }
+  TWalkBlock block(run, std::move(slotAtStep));
+  const std::size_t count = block.Steps();
+  const std::size_t blockYears = BlockYears(count);
 
   TPointSeries edges;
   edges.FirstYear = run.FirstYear();
   edges.Points.reserve(run.YearCount());
   TWalkScratch scratch;  // reused year after year
-  ForEachBlockOfSums(run, [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
-    for (std::size_t i = 0; i < sums.size(); ++i) {
-      auto populationAt = [&](std::size_t rank) -> std::optional<double> {
-        const std::size_t slot = slotOfRank[rank];
-        if (!run.HoldsYears(slot)) return std::nullopt;
-        return run.Population(slot, first + i);
+  for (std::size_t first = 0; first < run.YearCount(); first += blockYears) {
+    const std::size_t years = std::min(blockYears, run.YearCount() - first);
+    block.Start(first, years);
+    for (std::size_t i = 0; i < years; ++i) {
+      auto walkedPopulationAt = [&](std::size_t index) -> std::optional<double> {
+        return block.Population(fromLow ? index : count - 1 - index, i);
       };
-      edges.Points.push_back(SubpopulationCentroid(rankAt, populationAt, positionAt, sums[i].Total,
-                                                   share, fromLow, true, scratch));
+      auto rankOf = [&](std::size_t index) { return walked[index]; };
+      const double total = totals[first + i];
+      const TCentroidSums sums = WalkedSums(count, walkedPopulationAt, rankOf, rankAt.size(),
+                                            positionAt, total * share, fromLow, scratch);
+      auto yearPopulationAt = [&](std::size_t rank) { return populationAt(rank, first + i); };
+      edges.Points.push_back(SubpopulationWeightedCentroid(
+          sums, rankAt, yearPopulationAt, positionAt, total, share, fromLow, scratch));
     }
-  });
+  }
   return edges;
 }
 

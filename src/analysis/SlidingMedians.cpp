@@ -45,6 +45,33 @@ class TRankCounts {
 
 constexpr std::size_t kNoRank = std::numeric_limits<std::size_t>::max();
 
+// Windows up to this long are sorted afresh, each in a small array: for the
+// short windows that smoothing mostly asks for, that costs a few compares a
+// value, where the ranks of the long windows cost a sort and a tree walk.
+constexpr std::size_t kShortWindow = 16;
+
+// The lower medians of short windows, the same as the long ones give: a
+// stable sort of each window (equal values, such as 0 and -0, keep their
+// order in the series), NaN for a window that holds a NaN.
+std::vector<double> ShortWindowMedians(std::span<const double> values, std::size_t window) {
+  const std::size_t count = values.size() - window + 1;
+  const std::size_t middle = (window - 1) / 2;
+  std::vector<double> medians(count);
+  double sorted[kShortWindow];
+  for (std::size_t start = 0; start < count; ++start) {
+    bool hasNan = false;
+    for (std::size_t i = 0; i < window; ++i) {
+      const double value = values[start + i];
+      hasNan = hasNan || std::isnan(value);
+      std::size_t place = i;
+      for (; place > 0 && value < sorted[place - 1]; --place) sorted[place] = sorted[place - 1];
+      sorted[place] = value;
+    }
+    medians[start] = hasNan ? std::numeric_limits<double>::quiet_NaN() : sorted[middle];
+  }
+  return medians;
+}
+
 }  // namespace
 
 // The windows that start in one block of `window` positions lie within that
@@ -54,6 +81,7 @@ constexpr std::size_t kNoRank = std::numeric_limits<std::size_t>::max();
 std::vector<double> TSlidingWindows::LowerMedians(std::span<const double> values,
                                                   std::size_t window) {
   if (window == 0 || window > values.size()) return {};
+  if (window <= kShortWindow) return ShortWindowMedians(values, window);
   const std::size_t count = values.size() - window + 1;
   const std::size_t middle = (window - 1) / 2;
   std::vector<double> medians;

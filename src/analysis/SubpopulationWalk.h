@@ -77,38 +77,47 @@ inline void OrderByRank(std::size_t ranks, TWalkScratch& scratch) {
   }
 }
 
-// The sums of one year's subpopulation along the ordinate order `rankAt`
-// (name ranks in walking order): populationAt(rank) gives a patch's
-// population in the year (nothing when it lacks the year), positionAt(rank)
-// its position, `total` the year's total population. The members are added
-// in name rank order, as the subpopulation's patch set would add them.
-template <typename PopulationAt, typename PositionAt>
-TCentroidSums SubpopulationSums(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
-                                PositionAt positionAt, double total, double share, bool fromFirst,
-                                TWalkScratch& scratch) {
+// The sums of one year's subpopulation, walking `count` patches by index
+// (see WalkSubpopulation) towards `target`: rankOf(index) gives a patch's
+// name rank below `ranks`, positionAt(rank) its position. The members are
+// added in name rank order, as the subpopulation's patch set would add them.
+template <typename PopulationAt, typename RankOf, typename PositionAt>
+TCentroidSums WalkedSums(std::size_t count, PopulationAt populationAt, RankOf rankOf,
+                         std::size_t ranks, PositionAt positionAt, double target, bool fromFirst,
+                         TWalkScratch& scratch) {
   std::vector<TMember>& members = scratch.Members;
-  WalkSubpopulation(
-      rankAt.size(), [&](std::size_t index) { return populationAt(rankAt[index]); }, total * share,
-      fromFirst, members);
-  for (TMember& member : members) member.Index = rankAt[member.Index];
-  OrderByRank(rankAt.size(), scratch);
+  WalkSubpopulation(count, populationAt, target, fromFirst, members);
+  for (TMember& member : members) member.Index = rankOf(member.Index);
+  OrderByRank(ranks, scratch);
   TCentroidSums sums;
   for (const TMember& member : members) sums.Add(positionAt(member.Index), member.Population);
   return sums;
 }
 
-// The weighted or unweighted centroid of one year's subpopulation (see
-// SubpopulationSums). A weighted centroid whose sums overflowed, its total
-// included, although every population and position of the year is finite,
-// is found again on populations and positions scaled by powers of two
-// (TScaling); any other centroid is the plain one.
+// The sums of one year's subpopulation along the ordinate order `rankAt`
+// (name ranks in walking order): populationAt(rank) gives a patch's
+// population in the year (nothing when it lacks the year), positionAt(rank)
+// its position, `total` the year's total population.
 template <typename PopulationAt, typename PositionAt>
-TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
-                             PositionAt positionAt, double total, double share, bool fromFirst,
-                             bool weighted, TWalkScratch& scratch) {
-  const TCentroidSums sums =
-      SubpopulationSums(rankAt, populationAt, positionAt, total, share, fromFirst, scratch);
-  if (!weighted) return sums.Centroid();
+TCentroidSums SubpopulationSums(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
+                                PositionAt positionAt, double total, double share, bool fromFirst,
+                                TWalkScratch& scratch) {
+  return WalkedSums(
+      rankAt.size(), [&](std::size_t index) { return populationAt(rankAt[index]); },
+      [&](std::size_t index) { return rankAt[index]; }, rankAt.size(), positionAt, total * share,
+      fromFirst, scratch);
+}
+
+// The weighted centroid of one year's subpopulation whose sums are `sums`
+// (see SubpopulationSums for the other arguments). Sums that overflowed, the
+// total included, although every population and position of the year is
+// finite, are found again on populations and positions scaled by powers of
+// two (TScaling); any other centroid is the plain one.
+template <typename PopulationAt, typename PositionAt>
+TPoint SubpopulationWeightedCentroid(const TCentroidSums& sums,
+                                     const std::vector<std::size_t>& rankAt,
+                                     PopulationAt populationAt, PositionAt positionAt, double total,
+                                     double share, bool fromFirst, TWalkScratch& scratch) {
   if (std::isfinite(total) && !sums.Overflowed()) return sums.PlainWeightedCentroid();
   auto forEach = [&](auto visit) {
     for (std::size_t rank = 0; rank < rankAt.size(); ++rank) {
@@ -132,6 +141,19 @@ TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationA
   const TCentroidSums scaled = SubpopulationSums(rankAt, scaledPopulationAt, scaledPositionAt,
                                                  scaledTotal.Total, share, fromFirst, scratch);
   return scaling->Unscaled(scaled.PlainWeightedCentroid());
+}
+
+// The weighted or unweighted centroid of one year's subpopulation (see
+// SubpopulationSums and SubpopulationWeightedCentroid).
+template <typename PopulationAt, typename PositionAt>
+TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationAt populationAt,
+                             PositionAt positionAt, double total, double share, bool fromFirst,
+                             bool weighted, TWalkScratch& scratch) {
+  const TCentroidSums sums =
+      SubpopulationSums(rankAt, populationAt, positionAt, total, share, fromFirst, scratch);
+  if (!weighted) return sums.Centroid();
+  return SubpopulationWeightedCentroid(sums, rankAt, populationAt, positionAt, total, share,
+                                       fromFirst, scratch);
 }
 
 }  // namespace zavoduzad

@@ -1,11 +1,10 @@
-#include <iostream>
-#include <string>
-#include <vector>
-
+#include "app/RunProgram.h"
 #include "app/RunZavoduzad.h"
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return zavoduzad::RunZavoduzad(arguments, std::cout, std::cerr);
+#endif
+  return zavoduzad::RunProgram(zavoduzad::RunZavoduzad, argc, argv);
 }

@@ -7,7 +7,8 @@ namespace zavoduzad {
 
 // The bytes of an MP file, read in chunks: a regular file, a pipe, a device
 // or the standard input. This is the reader's only contact with the
-// operating system; a port to another system replaces this class alone.
+// operating system: TFileSource.cpp holds its POSIX form and
+// TFileSourceWindows.cpp its Windows form, and the build takes one of them.
 //
 // The file is read with plain reads into the caller's buffer rather than
 // mapped: memory then follows what is read and not the file's size, a file
@@ -32,8 +33,13 @@ class TFileSource {
 
  private:
   std::string path_;  // as given, for the messages
+#ifdef _WIN32
+  void* handle_;  // the file's HANDLE
+  bool ownsHandle_;
+#else
   int descriptor_;
   bool ownsDescriptor_;
+#endif
 };
 
 }  // namespace zavoduzad

@@ -1,22 +1,41 @@
 #include "model/TRun.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 
 namespace zavoduzad {
 
+namespace {
+
+std::vector<std::size_t> SortSlotsByName(const std::vector<std::string>& names) {
+  std::vector<std::size_t> slots(names.size());
+  std::iota(slots.begin(), slots.end(), std::size_t{0});
+  std::sort(slots.begin(), slots.end(),
+            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  return slots;
+}
+
+}  // namespace
+
 TRun::TRun(std::vector<std::string> names, std::vector<TPoint> positions, double scale,
            int32_t firstYear, TPopulationRows rows)
+    : TRun(std::vector<std::string>(), std::move(positions), {}, scale, firstYear,
+           std::move(rows)) {
+  names_ = std::move(names);
+  slotsByName_ = SortSlotsByName(names_);
+}
+
+TRun::TRun(std::vector<std::string> names, std::vector<TPoint> positions,
+           std::vector<std::size_t> slotsByName, double scale, int32_t firstYear,
+           TPopulationRows rows)
     : names_(std::move(names)),
       positions_(std::move(positions)),
-      slotsByName_(names_.size()),
+      slotsByName_(std::move(slotsByName)),
       scale_(scale),
       firstYear_(firstYear),
       rows_(std::move(rows)) {
-  std::iota(slotsByName_.begin(), slotsByName_.end(), std::size_t{0});
-  std::sort(slotsByName_.begin(), slotsByName_.end(),
-            [&](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
   bool anyRow = false;
   for (std::size_t slot = 0; slot < rows_.Slots(); ++slot) anyRow = anyRow || rows_.Has(slot);
   yearCount_ = anyRow ? rows_.Length() : 0;
@@ -42,12 +61,21 @@ TRun TRun::Select(TRun run, const std::vector<std::size_t>& slots) {
   std::vector<TPoint> positions;
   names.reserve(slots.size());
   positions.reserve(slots.size());
+  // The kept slots keep their order by name: no sort of the names again.
+  constexpr std::size_t kDropped = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> newSlot(run.PatchCount(), kDropped);
   for (std::size_t slot : slots) {
+    newSlot[slot] = names.size();
     names.push_back(std::move(run.names_[slot]));
     positions.push_back(run.positions_[slot]);
   }
-  return TRun(std::move(names), std::move(positions), run.scale_, run.firstYear_,
-              TPopulationRows::Select(std::move(run.rows_), slots));
+  std::vector<std::size_t> slotsByName;
+  slotsByName.reserve(slots.size());
+  for (std::size_t slot : run.slotsByName_) {
+    if (newSlot[slot] != kDropped) slotsByName.push_back(newSlot[slot]);
+  }
+  return TRun(std::move(names), std::move(positions), std::move(slotsByName), run.scale_,
+              run.firstYear_, TPopulationRows::Select(std::move(run.rows_), slots));
 }
 
 }  // namespace zavoduzad

@@ -83,6 +83,10 @@ class TRun {
   static TRun Select(TRun run, const std::vector<std::size_t>& slots);
 
  private:
+  // The run of the given parts whose slots by name are known already.
+  TRun(std::vector<std::string> names, std::vector<TPoint> positions,
+       std::vector<std::size_t> slotsByName, double scale, int32_t firstYear, TPopulationRows rows);
+
   std::vector<std::string> names_;
   std::vector<TPoint> positions_;
   std::vector<std::size_t> slotsByName_;

@@ -3,10 +3,10 @@
 // file gives exactly its message on standard error, status 1 and nothing on
 // standard output.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/wait.h>
+#endif
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,7 +20,6 @@ namespace {
 using zavoduzad::TMessageText;
 using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
-using zavoduzad_test::ShellQuote;
 
 class BrokenFilesTest : public zavoduzad_test::BinaryTest {
  protected:
@@ -29,8 +28,14 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
   }
 
   // Zavoduzad on `path` with at most `kibibytes` of address space (not under
-  // the address sanitizer, which reserves far more) and 60 seconds.
+  // the address sanitizer, which reserves far more, nor on Windows, where the
+  // shell sets no limits) and 60 seconds.
   RunResult ZavoduzadWithin(const std::string& path, long kibibytes) {
+#ifdef _WIN32
+    (void)kibibytes;
+    return Zavoduzad({path, "2000", ","});
+#else
+    using zavoduzad_test::ShellQuote;
     std::string command;
 #if !defined(__SANITIZE_ADDRESS__)
     command = "ulimit -v " + std::to_string(kibibytes) + "; ";
@@ -41,8 +46,8 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
     const std::filesystem::path err = dir_ / "stderr";
     command += "exec timeout 60 " + ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(path) +
                " 2000 , >" + ShellQuote(out) + " 2>" + ShellQuote(err) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    return {zavoduzad_test::RunShell(command), ReadFile(out), ReadFile(err)};
+#endif
   }
 
   // A file of `text` followed by zeros up to `size` bytes; the zeros take no
@@ -55,6 +60,12 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
     return path.string();
   }
 };
+
+#ifdef _WIN32
+constexpr std::size_t kLongArgument = 30000;
+#else
+constexpr std::size_t kLongArgument = 120000;
+#endif
 
 const std::string kTooLong = ": the line is longer than 16777216 bytes, too long for an MP file\n";
 
@@ -137,8 +148,8 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
        {Broken("three_years.mp"), "3000000000", ","},
        "Start_Year is outside the range of a 32-bit integer: 3000000000\n"},
       // An argument is echoed as a line is shown: cut, control bytes as '?'.
-      {"start year of 120 KB",
-       {Broken("three_years.mp"), std::string(120000, '9'), ","},
+      {"start year of 120 KB (30 KB on Windows, whose command lines hold 32767 characters)",
+       {Broken("three_years.mp"), std::string(kLongArgument, '9'), ","},
        "Start_Year is outside the range of a 32-bit integer: " + std::string(60, '9') + "...\n"},
       {"start year with control bytes",
        {Broken("three_years.mp"), "99999999999\x1b[2J", ","},
@@ -167,6 +178,9 @@ TEST_F(BrokenFilesTest, FailWithTheirMessageStatusOneAndNoOutput) {
 // in memory far below the limit, instead of growing its buffer until memory
 // runs out.
 TEST_F(BrokenFilesTest, EndlessSourceWithoutLineEndsFailsAtTheLineBound) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no endless device file";
+#endif
   if (!std::filesystem::exists("/dev/zero")) GTEST_SKIP();
   const RunResult run = ZavoduzadWithin("/dev/zero", 400000);
   EXPECT_EQ(run.status, 1);
@@ -194,9 +208,11 @@ TEST_F(BrokenFilesTest, WhatFollowsTheLastBlockTakesNoMemory) {
   const RunResult run = Zavoduzad({path, "2000", ","});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Num patches loaded,3\n2000,0.5\n");
+#ifndef _WIN32
   rusage usage{};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "peak resident KiB of the largest run";
+#endif
 }
 
 // nan, -nan and -inf are not occupied (no population greater than 0), inf is:

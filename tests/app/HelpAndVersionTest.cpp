@@ -131,6 +131,9 @@ TEST_F(HelpAndVersionTest, RangeReadsHAsAValueOrAfterTheOptionsEnd) {
 
 // An answer that cannot be written is a failure, as a table is.
 TEST_F(HelpAndVersionTest, AnswersThatCannotBeWrittenFail) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
   for (const char* binary : {ZAVODUZAD_BINARY, ZAVODUZAD_RANGE_BINARY}) {
     for (const char* word : {"--version", "--help", "-h"}) {
@@ -142,6 +145,7 @@ TEST_F(HelpAndVersionTest, AnswersThatCannotBeWrittenFail) {
           << binary << " " << word;
     }
   }
+#endif
 }
 
 }  // namespace

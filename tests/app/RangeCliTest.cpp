@@ -339,15 +339,14 @@ TEST_F(RangeCliTest, FilesFailAsInZavoduzad) {
 TEST_F(RangeCliTest, DashReadsTheStandardInput) {
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{}, {"--edge", "0.5,X,low", "--shifts"}}) {
-    std::string command = "cat " + zavoduzad_test::ShellQuote(kExample) + " | " +
-                          zavoduzad_test::ShellQuote(ZAVODUZAD_RANGE_BINARY);
-    for (const std::string& option : options) command += " " + option;
-    command += " - 2000 >" + zavoduzad_test::ShellQuote(dir_ / "stdout");
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(), {kExample, "2000"});
     const std::string expected = Table(arguments);
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stdout"), expected) << command;
+    arguments.end()[-2] = "-";
+    const RunResult run = Run(ZAVODUZAD_RANGE_BINARY, arguments,
+                              {zavoduzad_test::RunOptions::Input::kPiped, kExample, {}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected) << options.size();
   }
 }
 
@@ -360,13 +359,16 @@ TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {
 }
 
 TEST_F(RangeCliTest, WriteFailureIsNotASuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
   const std::string command = zavoduzad_test::ShellQuote(ZAVODUZAD_RANGE_BINARY) + " " +
                               zavoduzad_test::ShellQuote(kExample) + " 2000 >/dev/full 2>" +
                               zavoduzad_test::ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
+#endif
 }
 
 }  // namespace

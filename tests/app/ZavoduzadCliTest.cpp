@@ -1,10 +1,14 @@
 // End-to-end tests: run the built Zavoduzad binary on files and check both
 // streams and the exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,7 +23,6 @@ namespace fs = std::filesystem;
 using zavoduzad::TMessageText;
 using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
-using zavoduzad_test::ShellQuote;
 
 class ZavoduzadCliTest : public zavoduzad_test::BinaryTest {
  protected:
@@ -149,34 +152,74 @@ TEST_F(ZavoduzadCliTest, LineEndsAndShortValuesDoNotChangeTheResult) {
 // "-" reads the standard input, a redirected file or a pipe, as the file
 // itself reads: the same table, the same messages.
 TEST_F(ZavoduzadCliTest, DashReadsTheStandardInput) {
-  const std::string binary = ShellQuote(ZAVODUZAD_BINARY);
-  const std::string redirect =
-      " >" + ShellQuote(dir_ / "stdout") + " 2>" + ShellQuote(dir_ / "stderr");
+  using Input = zavoduzad_test::RunOptions::Input;
   struct Case {
     std::string file;
-    std::string command;
+    Input input;
   } cases[] = {
-      {kExample, binary + " - 2000 , 3 <" + ShellQuote(kExample)},
-      {kExample, "cat " + ShellQuote(kExample) + " | " + binary + " - 2000 , 3"},
-      {Fixture("truncated_block.mp"),
-       "cat " + ShellQuote(Fixture("truncated_block.mp")) + " | " + binary + " - 2000 , 3"},
+      {kExample, Input::kRedirected},
+      {kExample, Input::kPiped},
+      {Fixture("truncated_block.mp"), Input::kPiped},
   };
   for (const Case& c : cases) {
     const RunResult expected = Zavoduzad({c.file, "2000", ",", "3"});
-    const int raw = std::system((c.command + redirect).c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), expected.status) << c.command;
-    EXPECT_EQ(ReadFile(dir_ / "stdout"), expected.out) << c.command;
-    EXPECT_EQ(ReadFile(dir_ / "stderr"), expected.err) << c.command;
+    const RunResult run = Run(ZAVODUZAD_BINARY, {"-", "2000", ",", "3"}, {c.input, c.file, {}});
+    EXPECT_EQ(run.status, expected.status) << c.file;
+    EXPECT_EQ(run.out, expected.out) << c.file;
+    EXPECT_EQ(run.err, expected.err) << c.file;
   }
 }
 
 TEST_F(ZavoduzadCliTest, UnreadableFileFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = WriteFile("secret.mp", "A,0,0.KCH\nMigration\n");
+#ifdef _WIN32
+  // Windows denies reading a file that another program holds open without
+  // sharing it, as a spreadsheet program holds the files it has open.
+  const HANDLE holder = ::CreateFileW(fs::path(path).c_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const RunResult run = Zavoduzad({path, "2000", ","});
+  ::CloseHandle(holder);
+#else
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   fs::permissions(path, fs::perms::none);
   const RunResult run = Zavoduzad({path, "2000", ","});
+#endif
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Cannot open MP file " + TMessageText::Quote(path) + ": Permission denied\n");
+}
+
+// Folder and file names beyond ASCII, given as UTF-8 (as a terminal hands
+// them over on Linux; on Windows the program takes them in UTF-16), open, and
+// messages show them as typed.
+TEST_F(ZavoduzadCliTest, PathsBeyondAsciiOpenAndShowAsTyped) {
+  const fs::path folder = dir_ / fs::path(u8"Zürich") / fs::path(u8"Ñandú");
+  fs::create_directories(folder);
+  fs::copy_file(kExample, folder / fs::path(u8"Río Ñandú.mp"));
+  const zavoduzad_test::RunOptions inTheTestFolder{{}, {}, dir_};
+  const std::string expected = std::string("Num patches loaded,12\n") + kExampleAreas;
+  for (const std::string& path : {zavoduzad_test::Utf8(folder / fs::path(u8"Río Ñandú.mp")),
+                                  std::string("Zürich/Ñandú/Río Ñandú.mp")}) {
+    const RunResult run = Run(ZAVODUZAD_BINARY, {path, "2000", ","}, inTheTestFolder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected) << path;
+    EXPECT_EQ(run.err, "") << path;
+  }
+
+  struct Case {
+    std::string path;
+    std::string err;
+  } cases[] = {
+      {"Zürich/Ñandú/Čučoriedka.mp",
+       "Cannot open MP file \"Zürich/Ñandú/Čučoriedka.mp\": No such file or directory\n"},
+      {"Zürich/Ñandú", "Cannot read MP file \"Zürich/Ñandú\": it is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Run(ZAVODUZAD_BINARY, {c.path, "2000", ","}, inTheTestFolder);
+    EXPECT_EQ(run.status, 1) << c.path;
+    EXPECT_EQ(run.out, "") << c.path;
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {
@@ -187,12 +230,16 @@ TEST_F(ZavoduzadCliTest, FileWithoutPatchesPrintsOnlyTheCount) {
 }
 
 TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
   if (!fs::exists("/dev/full")) GTEST_SKIP();
-  const std::string command = ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(kExample) +
-                              " 2000 , >/dev/full 2>" + ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string command = zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                              zavoduzad_test::ShellQuote(kExample) + " 2000 , >/dev/full 2>" +
+                              zavoduzad_test::ShellQuote(dir_ / "stderr");
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(ReadFile(dir_ / "stderr"), "Cannot write to standard output\n");
+#endif
 }
 
 // A small file can announce far more patches and time steps than it holds.
@@ -202,7 +249,9 @@ TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
 TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#endif
+#elif defined(_WIN32)
+  GTEST_SKIP() << "the limit on memory is set through the POSIX shell";
+#else
   constexpr int kAnnounced = 60000;
   std::string text = "Announces much, holds little\n";
   for (int i = 1; i <= kAnnounced; ++i)
@@ -211,23 +260,26 @@ TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
   for (int i = 0; i < kAnnounced; ++i) text += "1\n";
   text += "Pop. 1\n5\n5\n";
   const std::string path = WriteFile("announces.mp", text);
-  const std::string command = "ulimit -v 300000; exec " + ShellQuote(ZAVODUZAD_BINARY) + " " +
-                              ShellQuote(path) + " 2000 , >/dev/null 2>" +
-                              ShellQuote(dir_ / "stderr");
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string command = "ulimit -v 300000; exec " +
+                              zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                              zavoduzad_test::ShellQuote(path) + " 2000 , >/dev/null 2>" +
+                              zavoduzad_test::ShellQuote(dir_ / "stderr");
+  EXPECT_EQ(zavoduzad_test::RunShell(command), 1);
   EXPECT_EQ(ReadFile(dir_ / "stderr"),
             "The MP file ends inside the population block of patch \"P1\" after 2 of 60000 "
             "values\n");
+#endif
 }
 
 // Under any memory limit the command either prints its whole table or fails
 // with "Out of memory" and prints nothing: the count line waits, like the
 // year lines, until every area is computed.
 TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no ulimit to bound a program's memory";
+#elif defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limits leave";
-#endif
+#else
   std::string text = "One patch, many years\nA,1,1.KCH\nMigration\nPop. ALL\n";
   constexpr int kYears = 400000;
   for (int i = 0; i < kYears; ++i) text += "1\n";
@@ -237,9 +289,10 @@ TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
   int failures = 0;
   for (int megabytes = 8; megabytes <= 28; megabytes += 2) {
     const std::string command = "ulimit -v " + std::to_string(megabytes * 1024) + "; exec " +
-                                ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(path) +
-                                " 2000 , >" + ShellQuote(dir_ / "stdout") + " 2>" +
-                                ShellQuote(dir_ / "stderr");
+                                zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                                zavoduzad_test::ShellQuote(path) + " 2000 , >" +
+                                zavoduzad_test::ShellQuote(dir_ / "stdout") + " 2>" +
+                                zavoduzad_test::ShellQuote(dir_ / "stderr");
     const int raw = std::system(command.c_str());
     const std::string out = ReadFile(dir_ / "stdout");
     const std::string err = ReadFile(dir_ / "stderr");
@@ -253,6 +306,7 @@ TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
     }
   }
   EXPECT_GT(failures, 0) << "no limit was tight enough to fail";
+#endif
 }
 
 }  // namespace

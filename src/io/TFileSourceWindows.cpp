@@ -1,0 +1,121 @@
+// The Windows form of TFileSource: the path, UTF-8 text, is opened through
+// the wide-character API, so that names beyond ASCII and beyond the ANSI
+// code page open, and read with ReadFile. The messages are those of the POSIX
+// form, so that a script that reads them works on both.
+#include "io/TFileSource.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <string>
+
+#include "io/TMessageText.h"
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad {
+
+namespace {
+
+std::wstring Utf16(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int length = static_cast<int>(utf8.size());
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
+  return wide;
+}
+
+// The words of the POSIX form for the errors that it knows too; Windows'
+// own text, in the language of the system, for the others.
+std::string Reason(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:  // wildcards, say, which no file name holds
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return "No such file or directory";
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:  // another program holds the file without sharing it
+    case ERROR_LOCK_VIOLATION:
+      return "Permission denied";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return "Cannot allocate memory";
+    default:
+      break;
+  }
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason;
+  if (length > 0) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
+                                           nullptr, nullptr);
+    reason.resize(static_cast<std::size_t>(size));
+    ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), reason.data(), size, nullptr,
+                          nullptr);
+  }
+  ::LocalFree(text);
+  while (!reason.empty() &&
+         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+    reason.pop_back();
+  return reason.empty() ? "Windows error " + std::to_string(error) : reason;
+}
+
+std::string CannotRead(const std::string& path, const std::string& why) {
+  return "Cannot read MP file " + TMessageText::Quote(path) + ": " + why;
+}
+
+}  // namespace
+
+TFileSource::TFileSource(const std::string& path)
+    : path_(path), handle_(::GetStdHandle(STD_INPUT_HANDLE)), ownsHandle_(false) {
+  if (path != kStandardInput) {
+    // Others may go on reading, writing or renaming the file meanwhile, as a
+    // model that is still writing it does. A folder opens too (with backup
+    // semantics), so that it is told apart from a file that cannot be read.
+    handle_ = ::CreateFileW(
+        Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) {
+      throw TZavoduzadError("Cannot open MP file " + TMessageText::Quote(path) + ": " +
+                            Reason(::GetLastError()));
+    }
+    ownsHandle_ = true;
+  } else if (handle_ == nullptr || handle_ == INVALID_HANDLE_VALUE) {
+    throw TZavoduzadError(CannotRead(path, "there is no standard input"));
+  }
+  // From here on the destructor does not run if the constructor fails.
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileType(handle_) == FILE_TYPE_DISK &&
+      (!::GetFileInformationByHandle(handle_, &information) ||
+       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    const std::string why = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                ? "it is a directory"
+                                : Reason(::GetLastError());
+    if (ownsHandle_) ::CloseHandle(handle_);
+    throw TZavoduzadError(CannotRead(path, why));
+  }
+}
+
+TFileSource::~TFileSource() {
+  if (ownsHandle_) ::CloseHandle(handle_);
+}
+
+std::size_t TFileSource::Read(char* buffer, std::size_t size) {
+  constexpr std::size_t kMaxRead = std::size_t{1} << 30;  // a DWORD counts the bytes
+  DWORD got = 0;
+  if (::ReadFile(handle_, buffer, static_cast<DWORD>(size < kMaxRead ? size : kMaxRead), &got,
+                 nullptr)) {
+    return got;
+  }
+  const DWORD error = ::GetLastError();
+  // The writer of a pipe has closed it: the end of the file.
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  throw TZavoduzadError(CannotRead(path_, Reason(error)));
+}
+
+}  // namespace zavoduzad
