@@ -463,6 +463,49 @@ bench_range_options() {
   rows+=("| $name memory | $per_value B x $((patches * years)) values + 16 MiB | $used peak RSS | | $used | <= $limit_text | $memory_result |")
 }
 
+# bench_range_added NAME DESCRIPTION KIND TARGET PATCHES YEARS LAYOUT SHARE OPTIONS...:
+# Zavoduzad-range with OPTIONS against its plain table on the same file, runs
+# alternated. KIND "ratio": their ratio at most TARGET; KIND "seconds": OPTIONS
+# add at most TARGET seconds to the median.
+bench_range_added() {
+  local name=$1 description=$2 kind=$3 target=$4 file range size_mb
+  file=$(generate "$5" "$6" "$7" "$8")
+  shift 8
+  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
+  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+  description="$description, $size_mb"
+  local shown_target="<= ${target}x"
+  [[ $kind == seconds ]] && shown_target="<= +${target} s"
+  echo "run_bench: timing $name ($runs runs)" >&2
+  if [[ -z $range ]] || ! "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
+    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
+    tail -n 20 "$err_log" >&2
+    rows+=("| $name | $description | error | | | $shown_target | FAIL |")
+    failed=1
+    return
+  fi
+  local o_times=() p_times=() r
+  for ((r = 0; r < runs; r++)); do
+    timed_run "$range" "$@" "$file" 2000 || failed=1
+    o_times+=("$elapsed")
+    timed_run "$range" "$file" 2000 || failed=1
+    p_times+=("$elapsed")
+  done
+  local o_med p_med measured result=PASS
+  o_med=$(median "${o_times[@]}")
+  p_med=$(median "${p_times[@]}")
+  if [[ $kind == seconds ]]; then
+    measured=$(awk -v a="$o_med" -v b="$p_med" 'BEGIN { printf "%+.3f", a - b }')
+    within "$measured" "$target" || { result=FAIL; failed=1; }
+    measured="$measured s"
+  else
+    measured=$(ratio "$o_med" "$p_med")
+    within "$measured" "$target" || { result=FAIL; failed=1; }
+    measured="${measured}x"
+  fi
+  rows+=("| $name | $description | $(ms "$o_med") | plain table $(ms "$p_med") | $measured | $shown_target | $result |")
+}
+
 # Every option of Zavoduzad-range at once.
 all_options=(--edge 0.1,Y,high --edge 0.1,Y,low --clean 3 --smooth median:5 --shifts)
 
@@ -484,6 +527,12 @@ bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
 # years: at most 40 times the floor, and 200 bytes a year plus 16 MiB.
 bench_range_options one-patch "Zavoduzad-range with every option, 1 patch x 2,000,000 years" \
   40.0 200 1 2000000 uniform 0.5 "${all_options[@]}"
+# The shapes of the range, each against the plain table of the same file.
+bench_range_added wkt "Zavoduzad-range --wkt, wide" ratio 2.0 20000 200 uniform 0.5 --wkt
+bench_range_added mcp-percent "Zavoduzad-range --mcp-percent 95, wide" ratio 2.0 \
+  20000 200 uniform 0.5 --mcp-percent 95
+bench_range_added svg "Zavoduzad-range --svg, wide" seconds 1.0 20000 200 uniform 0.5 \
+  --svg "$work_dir/range.svg"
 bench_memory 20000 200 uniform 0.5
 bench_growth 2.3
 

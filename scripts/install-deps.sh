@@ -7,10 +7,11 @@ set -euo pipefail
 # man-db opens the manual pages in the packaging tests; R, Rcpp and testthat
 # build and check the R package; the MinGW-w64 cross compiler, Wine (64-bit
 # alone: no i386 architecture needed) and zip build, run and pack the Windows
-# programs.
+# programs; python3-shapely reads the range's shapes back and xmllint
+# (libxml2-utils) parses its picture.
 packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
   dpkg-dev file binutils man-db r-base-dev r-cran-rcpp r-cran-testthat
-  g++-mingw-w64-x86-64-posix wine64 wine zip "$@")
+  g++-mingw-w64-x86-64-posix wine64 wine zip python3-shapely libxml2-utils "$@")
 missing=()
 for package in "${packages[@]}"; do
   # A package whose triggers wait (another apt-get is running) works already.

@@ -9,6 +9,17 @@
 
 namespace zavoduzad {
 
+namespace {
+
+// Whether `site` is a better start point for the hull than `start` (none
+// yet: nullptr): lower, or as low and earlier in name order.
+bool StartsBefore(const TOccupancyGrid::TSite& site, const TOccupancyGrid::TSite* start) {
+  return start == nullptr || site.Position.Y < start->Position.Y ||
+         (site.Position.Y == start->Position.Y && site.NameRank < start->NameRank);
+}
+
+}  // namespace
+
 TOccupancyGrid::TOccupancyGrid(const std::vector<TSite>& sites, std::size_t years)
     : positionOf_(sites.size(), kNoPosition) {
   std::vector<std::size_t> order;
@@ -36,25 +47,33 @@ void TOccupancyGrid::Reset(std::size_t years) {
 }
 
 double TOccupancyGrid::Area(std::size_t year) {
+  const std::vector<TPoint> hull = Hull(year);
+  return hull.empty() ? 0.0 : TPointTools::FindConvexPolygonArea(hull);
+}
+
+std::vector<TPoint> TOccupancyGrid::Hull(std::size_t year) {
   occupied_.clear();
   // The start point is the lowest occupied position, the first in name order
   // among equally low ones: the point that FindConvexHull starts from.
   const TSite* start = nullptr;
-  const uint64_t* row = bits_.data() + year * wordsPerYear_;
-  for (std::size_t w = 0; w < wordsPerYear_; ++w) {
-    for (uint64_t word = row[w]; word != 0; word &= word - 1) {
-      const TSite& site =
-          sorted_[w * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(word))];
-      occupied_.push_back(site.Position);
-      if (start == nullptr || site.Position.Y < start->Position.Y ||
-          (site.Position.Y == start->Position.Y && site.NameRank < start->NameRank)) {
-        start = &site;
-      }
-    }
+  ForEachOccupied(year, [&](const TSite& site) {
+    occupied_.push_back(site.Position);
+    if (StartsBefore(site, start)) start = &site;
+  });
+  if (start == nullptr) return {};
+  return TPointTools::FindConvexHullOfSorted(occupied_, start->Position);
+}
+
+std::vector<TPoint> TOccupancyGrid::HullOfSorted(const std::vector<TSite>& sites) {
+  std::vector<TPoint> positions;
+  positions.reserve(sites.size());
+  const TSite* start = nullptr;
+  for (const TSite& site : sites) {
+    positions.push_back(site.Position);
+    if (StartsBefore(site, start)) start = &site;
   }
-  if (start == nullptr) return 0.0;
-  return TPointTools::FindConvexPolygonArea(
-      TPointTools::FindConvexHullOfSorted(occupied_, start->Position));
+  if (start == nullptr) return {};
+  return TPointTools::FindConvexHullOfSorted(positions, start->Position);
 }
 
 }  // namespace zavoduzad

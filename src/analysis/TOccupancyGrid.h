@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,28 @@ class TOccupancyGrid {
   // `year`; 0 for none, one, two or any number on one line.
   double Area(std::size_t year);
 
+  // The corners of that polygon, as TPointTools::FindConvexHull gives them
+  // for the occupied positions in name order; empty for none.
+  std::vector<TPoint> Hull(std::size_t year);
+
+  // Calls visit(site) for every site occupied in row `year`, in order of
+  // position.
+  template <typename Visit>
+  void ForEachOccupied(std::size_t year, Visit visit) const;
+
+  // The hull of `sites`, given in order of position, as FindConvexHull gives
+  // it for their positions in name order; empty for none.
+  static std::vector<TPoint> HullOfSorted(const std::vector<TSite>& sites);
+
+  // Calls visit(grid, row, yearIndex) for each of `years` years of `sites`,
+  // the row holding the occupied sites of the year at `yearIndex`. The grid
+  // holds a block of years at a time, which bounds its memory for many years
+  // of many sites: fill(grid, first, count) sets the occupied sites of the
+  // years `first` to `first + count - 1` in the grid's rows 0 to count - 1.
+  template <typename FillBlock, typename Visit>
+  static void ForEachYear(const std::vector<TSite>& sites, std::size_t years, FillBlock fill,
+                          Visit visit);
+
   // The area of each of `years` years of `sites`: the yearly areas of the
   // library, whatever holds the populations. The grid holds a block of years
   // at a time, which bounds its memory for many years of many sites:
@@ -61,16 +84,24 @@ class TOccupancyGrid {
   std::size_t wordsPerYear_ = 0;
   std::size_t years_ = 0;
   std::vector<uint64_t> bits_;
-  std::vector<TPoint> occupied_;  // scratch for Area, kept to reuse its memory
+  std::vector<TPoint> occupied_;  // scratch for Hull, kept to reuse its memory
 };
 
-template <typename FillBlock>
-std::vector<double> TOccupancyGrid::YearlyAreas(const std::vector<TSite>& sites, std::size_t years,
-                                                FillBlock fill) {
+template <typename Visit>
+void TOccupancyGrid::ForEachOccupied(std::size_t year, Visit visit) const {
+  const uint64_t* row = bits_.data() + year * wordsPerYear_;
+  for (std::size_t w = 0; w < wordsPerYear_; ++w) {
+    for (uint64_t word = row[w]; word != 0; word &= word - 1) {
+      visit(sorted_[w * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(word))]);
+    }
+  }
+}
+
+template <typename FillBlock, typename Visit>
+void TOccupancyGrid::ForEachYear(const std::vector<TSite>& sites, std::size_t years, FillBlock fill,
+                                 Visit visit) {
   // Rows of the grid filled at a time: about 8 MB of bits at the most.
   constexpr std::size_t kMaxGridWords = std::size_t{1} << 20;
-  std::vector<double> areas;
-  areas.reserve(years);
   const std::size_t words =
       std::max<std::size_t>(1, (sites.size() + kBitsPerWord - 1) / kBitsPerWord);
   const std::size_t blockYears = std::max<std::size_t>(1, kMaxGridWords / words);
@@ -79,8 +110,18 @@ std::vector<double> TOccupancyGrid::YearlyAreas(const std::vector<TSite>& sites,
     const std::size_t count = std::min(blockYears, years - first);
     grid.Reset(count);
     fill(grid, first, count);
-    for (std::size_t row = 0; row < count; ++row) areas.push_back(grid.Area(row));
+    for (std::size_t row = 0; row < count; ++row) visit(grid, row, first + row);
   }
+}
+
+template <typename FillBlock>
+std::vector<double> TOccupancyGrid::YearlyAreas(const std::vector<TSite>& sites, std::size_t years,
+                                                FillBlock fill) {
+  std::vector<double> areas;
+  areas.reserve(years);
+  ForEachYear(sites, years, fill, [&](TOccupancyGrid& grid, std::size_t row, std::size_t) {
+    areas.push_back(grid.Area(row));
+  });
   return areas;
 }
 

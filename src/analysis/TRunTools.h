@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,34 @@ class TRunTools {
 
   // TCentroidTools::Zavoduzad: the MCP area of the occupied patches.
   static std::vector<double> YearlyMcpAreas(const TRun& run);
+
+  // The corners of the polygons whose areas YearlyMcpAreas gives, as
+  // TPointTools::FindConvexHull gives them for the occupied positions in name
+  // order: counter-clockwise from the lowest (the first in name order among
+  // equally low ones), each once; one point when all are at one place, the
+  // two ends when all lie on one line (and the start point between them when
+  // that line is level); none when no patch is occupied. Takes a run read
+  // for its occupancy only.
+  static std::vector<std::vector<TPoint>> YearlyMcpHulls(const TRun& run);
+
+  // The MCP of a share of the patches, as home-range tools draw it to keep a
+  // few far-flung patches from deciding the area: each year, the area of the
+  // hull around the PercentKept(percent, n) of the year's n occupied patches
+  // that lie nearest to the year's centroid (Centroids), ties in distance
+  // going to the earlier name; 0 when fewer than three are kept. With
+  // `percent` 100 every occupied patch is kept and the areas are
+  // YearlyMcpAreas's to the last bit. Throws unless 0 < percent <= 100.
+  static std::vector<double> YearlyMcpAreasOfPercent(const TRun& run, double percent);
+
+  // The same with the run's Centroids given, which spares a walk over every
+  // population (and then takes a run read for its occupancy only).
+  static std::vector<double> YearlyMcpAreasOfPercent(const TRun& run, const TPointSeries& centroids,
+                                                     double percent);
+
+  // How many of `occupied` patches the MCP of `percent` % keeps: percent %
+  // of them rounded up, ceil(percent * occupied / 100); a whole product
+  // stays whole (95 % of 20 is 19). Throws unless 0 < percent <= 100.
+  static std::size_t PercentKept(double percent, std::size_t occupied);
 
   // All of the following at once (see TRunSums).
   static TRunSums Sums(const TRun& run);

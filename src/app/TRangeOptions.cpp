@@ -16,7 +16,8 @@ namespace zavoduzad {
 
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--help | -h] [--version] "
     "MPFile (- for standard input) "
     "Start_Year";
 
@@ -33,6 +34,11 @@ const char* const TRangeOptions::kOptionList =
     "                         or exponential smoothing with weight ALPHA)\n"
     "  --shifts               add the yearly shift of the weighted centroid and its drift since\n"
     "                         the first year\n"
+    "  --mcp-percent P        add the MCP area of the P % (above 0, at most 100) of each year's\n"
+    "                         occupied patches nearest to their centroid; repeatable\n"
+    "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
+    "                         POINT)\n"
+    "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
     "  --help, -h             print this text\n"
     "  --version              print the version\n"
     "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
@@ -119,6 +125,23 @@ void AddEdge(const std::string& value, TRangeSettings& settings) {
   settings.Edges.push_back(edge);
 }
 
+void AddMcpPercent(const std::string& value, TRangeSettings& settings) {
+  const std::optional<double> percent = ParseWholeDouble(value, "--mcp-percent P", value);
+  if (!percent) {
+    throw TZavoduzadError("--mcp-percent P is not a number: " + TMessageText::Excerpt(value));
+  }
+  if (!(*percent > 0 && *percent <= 100)) {
+    throw TZavoduzadError("--mcp-percent P must be greater than 0 and at most 100: " +
+                          TMessageText::Excerpt(value));
+  }
+  for (const TRangeSettings::TMcpPercent& earlier : settings.McpPercents) {
+    if (earlier.Percent == *percent) {
+      throw TZavoduzadError("--mcp-percent " + TMessageText::Excerpt(value) + " is given twice");
+    }
+  }
+  settings.McpPercents.push_back({*percent, ShortestText(*percent)});
+}
+
 void SetSmoothing(const std::string& value, TRangeSettings& settings) {
   const std::size_t colon = value.find(':');
   const std::string method = value.substr(0, colon);
@@ -158,7 +181,8 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
 }
 
 bool IsValueOption(const std::string& name) {
-  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth";
+  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth" ||
+         name == "--mcp-percent" || name == "--svg";
 }
 
 // Applies one of the options that IsValueOption accepts.
@@ -170,6 +194,11 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
     SetCleanRunLength(value, settings);
   } else if (name == "--edge") {
     AddEdge(value, settings);
+  } else if (name == "--mcp-percent") {
+    AddMcpPercent(value, settings);
+  } else if (name == "--svg") {
+    if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
+    settings.SvgFile = value;
   } else {
     SetSmoothing(value, settings);
   }
@@ -199,7 +228,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name == "--help" || name == "--version" || name == "--shifts") {
+    if (name == "--help" || name == "--version" || name == "--shifts" || name == "--wkt") {
       if (equals != std::string::npos) {
         throw TZavoduzadError("Option " + name +
                               " takes no value: " + TMessageText::Excerpt(argument));
@@ -212,7 +241,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
         settings.Version = true;
         return settings;
       }
-      settings.Shifts = true;
+      (name == "--wkt" ? settings.Wkt : settings.Shifts) = true;
       continue;
     }
     if (!IsValueOption(name)) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "analysis/TRunTools.h"
+#include "app/TRangePicture.h"
+#include "app/TRangeSvg.h"
+#include "app/TWktText.h"
 #include "io/TRunReader.h"
 
 namespace zavoduzad {
@@ -59,29 +62,74 @@ TPointSeries DriftSinceFirstCentroid(const TPointSeries& series) {
   return drift;
 }
 
+std::vector<std::string> HullsAsText(const std::vector<std::vector<TPoint>>& hulls) {
+  std::vector<std::string> cells;
+  cells.reserve(hulls.size());
+  for (const std::vector<TPoint>& hull : hulls) cells.push_back(TWktText::OfHull(hull));
+  return cells;
+}
+
+// "twelve_patches.mp, 2000 to 2012: MCP, weighted centroid": the file's
+// name and the years.
+std::string PictureTitle(const std::string& path, const TRun& run) {
+  std::string title =
+      path == "-" ? std::string("standard input") : path.substr(path.find_last_of('/') + 1);
+  if (run.YearCount() > 0) {
+    title += ", " + std::to_string(run.FirstYear()) + " to " + std::to_string(run.Years().back()) +
+             ": MCP, weighted centroid";
+  }
+  return title;
+}
+
 }  // namespace
 
 TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
   TRun run = TRunReader::Load(settings.MPFile, settings.StartYear);
   if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
+  // What the picture shows, when one is asked for, gathered as the columns
+  // are computed.
+  const bool drawing = !settings.SvgFile.empty();
+  TRangePicture picture;
   TRunSums sums = TRunTools::Sums(run);
   TRangeTable table(run.Years());
+  if (drawing) picture.Totals = sums.Totals;
   table.AddColumn("total_population", sums.Totals);
   table.AddWholeColumn("occupied_patches", std::move(sums.OccupiedCounts));
-  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(run));
+  std::vector<double> areas = TRunTools::YearlyMcpAreas(run);
+  if (drawing) picture.Areas = areas;
+  table.AddColumn("mcp_area", std::move(areas));
+  for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
+    table.AddColumn("mcp_area_" + mcp.Text,
+                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, mcp.Percent));
+  }
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
   for (const TRangeSettings::TEdge& edge : settings.Edges) {
-    table.AddPointColumns(EdgeName(edge),
-                          Smooth(settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share,
-                                                                    edge.Axis, edge.FromLow)));
+    TPointSeries centroids = Smooth(
+        settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow));
+    table.AddPointColumns(EdgeName(edge), centroids);
+    if (drawing) picture.Edges.emplace_back(EdgeName(edge), std::move(centroids));
   }
   sums = TRunSums();  // what is left of the sums is not needed any more
   if (settings.Shifts) {
     // Shifts of the weighted centroid as printed: smoothed when asked.
     table.AddPointColumns("shift", TRunTools::YearlyShifts(weighted));
     table.AddPointColumns("drift", DriftSinceFirstCentroid(weighted));
+  }
+  if (settings.Wkt || drawing) {
+    std::vector<std::vector<TPoint>> hulls = TRunTools::YearlyMcpHulls(run);
+    if (settings.Wkt) table.AddTextColumn("mcp_wkt", HullsAsText(hulls));
+    picture.Hulls = std::move(hulls);
+  }
+  if (drawing) {
+    picture.Title = PictureTitle(settings.MPFile, run);
+    picture.Years = run.Years();
+    for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
+      picture.Patches.push_back(run.Position(slot));
+    }
+    picture.Track = weighted;
+    TRangeSvg::Write(settings.SvgFile, picture);
   }
   return table;
 }

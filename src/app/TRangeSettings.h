@@ -18,6 +18,13 @@ struct TRangeSettings {
     std::string ShareText;  // the share in its shortest form, for the column names
   };
 
+  // One --mcp-percent: the MCP of the share of each year's occupied patches
+  // nearest to its centroid.
+  struct TMcpPercent {
+    double Percent = 100;
+    std::string Text;  // the percent in its shortest form, for the column name
+  };
+
   enum class TSmoothingMethod { kNone, kMedian, kMovingAverage, kExponential };
 
   std::string MPFile;
@@ -29,6 +36,9 @@ struct TRangeSettings {
   int32_t Window = 0;  // median and sma
   double Alpha = 0;    // exp
   bool Shifts = false;
+  std::vector<TMcpPercent> McpPercents;
+  bool Wkt = false;      // --wkt: each year's MCP as Well-Known Text
+  std::string SvgFile;   // --svg FILE: the picture of the range; empty for none
   bool Help = false;     // --help or -h: nothing else is read
   bool Version = false;  // --version: nothing else is read
 };

@@ -21,18 +21,33 @@ void AppendCell(std::string& text, double value, bool whole) {
   text.append(digits, result.ptr);
 }
 
+void AppendTextCell(std::string& text, const std::string& cell, const std::string& delimiter) {
+  if (cell.empty()) return;
+  if (delimiter != "," && cell.find(delimiter) == std::string::npos &&
+      cell.find('"') == std::string::npos) {
+    text += cell;
+    return;
+  }
+  text += '"';
+  for (char c : cell) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
+}
+
 }  // namespace
 
 TRangeTable::TRangeTable(const std::vector<int32_t>& years) : years_(years) {
-  Add({"year", std::vector<double>(years.begin(), years.end()), true});
+  Add({"year", std::vector<double>(years.begin(), years.end()), true, {}});
 }
 
 void TRangeTable::AddWholeColumn(const std::string& name, std::vector<int64_t> values) {
-  Add({name, std::vector<double>(values.begin(), values.end()), true});
+  Add({name, std::vector<double>(values.begin(), values.end()), true, {}});
 }
 
 void TRangeTable::AddColumn(const std::string& name, std::vector<double> values) {
-  Add({name, std::move(values), false});
+  Add({name, std::move(values), false, {}});
 }
 
 void TRangeTable::AddPointColumns(const std::string& name, const TPointSeries& series) {
@@ -44,13 +59,19 @@ void TRangeTable::AddPointColumns(const std::string& name, const TPointSeries& s
     xs.push_back(point.X);
     ys.push_back(point.Y);
   }
-  Add({name + "_x", std::move(xs), false});
-  Add({name + "_y", std::move(ys), false});
+  Add({name + "_x", std::move(xs), false, {}});
+  Add({name + "_y", std::move(ys), false, {}});
+}
+
+void TRangeTable::AddTextColumn(const std::string& name, std::vector<std::string> cells) {
+  TColumn column{name, {}, false, std::move(cells)};
+  Add(std::move(column));
 }
 
 void TRangeTable::Add(TColumn column) {
-  if (column.Values.size() != years_.size()) {
-    throw TZavoduzadError("Column " + column.Name + " has " + std::to_string(column.Values.size()) +
+  const std::size_t size = column.Texts.empty() ? column.Values.size() : column.Texts.size();
+  if (size != years_.size()) {
+    throw TZavoduzadError("Column " + column.Name + " has " + std::to_string(size) +
                           " values for " + std::to_string(years_.size()) + " years");
   }
   columns_.push_back(std::move(column));
@@ -68,7 +89,11 @@ void TRangeTable::Write(TTextWriter& out, const std::string& delimiter) const {
     row.clear();
     for (std::size_t c = 0; c < columns_.size(); ++c) {
       if (c > 0) row += delimiter;
-      AppendCell(row, columns_[c].Values[r], columns_[c].Whole);
+      if (columns_[c].Texts.empty()) {
+        AppendCell(row, columns_[c].Values[r], columns_[c].Whole);
+      } else {
+        AppendTextCell(row, columns_[c].Texts[r], delimiter);
+      }
     }
     row += '\n';
     out.Append(row);

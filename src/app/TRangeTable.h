@@ -28,16 +28,23 @@ class TRangeTable {
   // the table's years; a NaN coordinate is an empty cell.
   void AddPointColumns(const std::string& name, const TPointSeries& series);
 
+  // A column of text, one cell per year, such as a shape as Well-Known Text.
+  // A cell is quoted as CSV quotes it ("...", each quote inside doubled) when
+  // the delimiter is a comma, or when it holds the delimiter or a quote; the
+  // empty cell is left empty.
+  void AddTextColumn(const std::string& name, std::vector<std::string> cells);
+
   // The header row and the rows, cells separated by `delimiter`.
   void Write(TTextWriter& out, const std::string& delimiter) const;
 
   // One column, "year" included: a value per year, NaN where the cell is
   // empty, and whether the values are whole numbers (written without a
-  // fraction).
+  // fraction); or, for a text column, its cells (and no values).
   struct TColumn {
     std::string Name;
     std::vector<double> Values;
     bool Whole = false;
+    std::vector<std::string> Texts;
   };
 
   // The columns in the order in which they are written, for a front end

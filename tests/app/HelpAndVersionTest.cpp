@@ -22,8 +22,8 @@ const std::string kUsage =
     "[smoothing_method (sma | exp) window_size]\n";
 const std::string kRangeUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] "
-    "MPFile (- for standard input) Start_Year\n";
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--help | -h] [--version] MPFile (- for standard input) Start_Year\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};
 

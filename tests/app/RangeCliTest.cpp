@@ -34,7 +34,8 @@ class RangeCliTest : public zavoduzad_test::BinaryTest {
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--help | -h] [--version] "
+    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--help | -h] [--version] "
     "MPFile (- for standard input) "
     "Start_Year\n";
 const std::string kHeader =

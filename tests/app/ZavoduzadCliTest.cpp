@@ -290,9 +290,10 @@ TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
   int failures = 0;
   for (int megabytes = 8; megabytes <= 28; megabytes += 2) {
     const std::string command = "ulimit -v " + std::to_string(megabytes * 1024) + "; exec " +
-                                ShellQuote(ZAVODUZAD_BINARY) + " " + ShellQuote(path) +
-                                " 2000 , >" + ShellQuote(dir_ / "stdout") + " 2>" +
-                                ShellQuote(dir_ / "stderr");
+                                zavoduzad_test::ShellQuote(ZAVODUZAD_BINARY) + " " +
+                                zavoduzad_test::ShellQuote(path) + " 2000 , >" +
+                                zavoduzad_test::ShellQuote(dir_ / "stdout") + " 2>" +
+                                zavoduzad_test::ShellQuote(dir_ / "stderr");
     const int raw = std::system(command.c_str());
     const std::string out = ReadFile(dir_ / "stdout");
     const std::string err = ReadFile(dir_ / "stderr");

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "analysis/RunGrid.h"
+#include "analysis/TRunTools.h"
+#include "geometry/TPointTools.h"
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad {
+
+namespace {
+
+void RequirePercent(double percent) {
+  if (!(percent > 0 && percent <= 100)) {
+    char digits[32];
+    const std::to_chars_result shortest = std::to_chars(digits, digits + sizeof digits, percent);
+    throw TZavoduzadError("The percent of an MCP must be greater than 0 and at most 100: " +
+                          std::string(digits, shortest.ptr));
+  }
+}
+
+}  // namespace
+
+std::size_t TRunTools::PercentKept(double percent, std::size_t occupied) {
+  RequirePercent(percent);
+  // percent * occupied is exact for whole percents (and rounds back to the
+  // decimal product for the others), and a whole quotient divides exactly:
+  // 95 % of 20 is 19, not 19.000000000000004 rounded up to 20.
+  const double kept = std::ceil(percent * static_cast<double>(occupied) / 100.0);
+  return std::min(occupied, static_cast<std::size_t>(kept));
+}
+
+std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run, double percent) {
+  RequirePercent(percent);
+  return YearlyMcpAreasOfPercent(run, Centroids(run), percent);
+}
+
+std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run,
+                                                       const TPointSeries& centroids,
+                                                       double percent) {
+  RequirePercent(percent);
+  if (centroids.Size() != run.YearCount()) {
+    throw TZavoduzadError("The centroids cover " + std::to_string(centroids.Size()) +
+                          " years of a run of " + std::to_string(run.YearCount()));
+  }
+  std::vector<double> areas;
+  areas.reserve(run.YearCount());
+  // Scratch kept from year to year: fresh memory every year costs more than
+  // the work.
+  std::vector<TOccupancyGrid::TSite> occupied;
+  std::vector<double> distances;
+  std::vector<std::size_t> order;
+  std::vector<char> keep;
+  std::vector<TOccupancyGrid::TSite> kept;
+  ForEachOccupancyOfRun(run, [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
+    occupied.clear();
+    grid.ForEachOccupied(row, [&](const TOccupancyGrid::TSite& site) { occupied.push_back(site); });
+    const std::size_t count = PercentKept(percent, occupied.size());
+    if (count < 3) {
+      areas.push_back(0.0);
+      return;
+    }
+    if (count == occupied.size()) {
+      kept = occupied;
+    } else {
+      // The `count` nearest, ties to the earlier name; a distance that is no
+      // number (a centroid of an infinite sum) comes last.
+      const TPoint& centre = centroids.Points[yearIndex];
+      distances.resize(occupied.size());
+      for (std::size_t i = 0; i < occupied.size(); ++i) {
+        const double distance = occupied[i].Position.Distance(centre);
+        distances[i] = std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
+      }
+      order.resize(occupied.size());
+      std::iota(order.begin(), order.end(), std::size_t{0});
+      std::nth_element(
+          order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count - 1), order.end(),
+          [&](std::size_t a, std::size_t b) {
+            return distances[a] < distances[b] ||
+                   (distances[a] == distances[b] && occupied[a].NameRank < occupied[b].NameRank);
+          });
+      keep.assign(occupied.size(), 0);
+      for (std::size_t i = 0; i < count; ++i) keep[order[i]] = 1;
+      // Kept in the grid's order of position, which spares the hull a sort.
+      kept.clear();
+      for (std::size_t i = 0; i < occupied.size(); ++i) {
+        if (keep[i]) kept.push_back(occupied[i]);
+      }
+    }
+    const std::vector<TPoint> hull = TOccupancyGrid::HullOfSorted(kept);
+    areas.push_back(hull.empty() ? 0.0 : TPointTools::FindConvexPolygonArea(hull));
+  });
+  return areas;
+}
+
+}  // namespace zavoduzad

@@ -1,0 +1,65 @@
+#include "app/TWktText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+#include "geometry/TPointTools.h"
+
+namespace zavoduzad {
+
+namespace {
+
+void AppendNumber(std::string& text, double value) {
+  char digits[32];
+  const std::to_chars_result shortest = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, shortest.ptr);
+}
+
+void AppendPoint(std::string& text, const TPoint& point) {
+  AppendNumber(text, point.X);
+  text += ' ';
+  AppendNumber(text, point.Y);
+}
+
+bool LessByXThenY(const TPoint& a, const TPoint& b) {
+  return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+}  // namespace
+
+std::string TWktText::OfHull(const std::vector<TPoint>& hull) {
+  std::string text;
+  if (hull.empty()) return text;
+  if (hull.size() == 1) {
+    text = "POINT (";
+    AppendPoint(text, hull.front());
+    return text + ')';
+  }
+  // A polygon exactly when the table gives it an area, so that a reader
+  // measures what mcp_area says.
+  if (hull.size() >= 3 && TPointTools::FindConvexPolygonArea(hull) > 0) {
+    text = "POLYGON ((";
+    for (const TPoint& corner : hull) {
+      AppendPoint(text, corner);
+      text += ", ";
+    }
+    AppendPoint(text, hull.front());
+    return text + "))";
+  }
+  // All on one line: its ends are the first and the last in order of X, then
+  // Y (the hull of a level line may hold its start point between them).
+  std::size_t low = 0;
+  std::size_t high = 0;
+  for (std::size_t i = 1; i < hull.size(); ++i) {
+    if (LessByXThenY(hull[i], hull[low])) low = i;
+    if (LessByXThenY(hull[high], hull[i])) high = i;
+  }
+  text = "LINESTRING (";
+  AppendPoint(text, hull[std::min(low, high)]);
+  text += ", ";
+  AppendPoint(text, hull[std::max(low, high)]);
+  return text + ')';
+}
+
+}  // namespace zavoduzad

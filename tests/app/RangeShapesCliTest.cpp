@@ -1,0 +1,208 @@
+// End-to-end tests of the shapes of the range that Zavoduzad-range gives:
+// the MCP of a share of the patches (--mcp-percent) and each year's MCP as
+// Well-Known Text (--wkt; tests/app/check_wkt.py reads it back with shapely),
+// and the picture of the range (--svg; CTest's SvgIsValidXml parses it).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RunBinary.h"
+
+namespace {
+
+using zavoduzad_test::RunResult;
+
+class RangeShapesCliTest : public zavoduzad_test::BinaryTest {
+ protected:
+  RunResult Range(const std::vector<std::string>& arguments) {
+    return Run(ZAVODUZAD_RANGE_BINARY, arguments);
+  }
+
+  std::string Table(const std::vector<std::string>& arguments) {
+    const RunResult run = Range(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return run.out;
+  }
+};
+
+const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
+const std::string kOutlier = std::string(ZAVODUZAD_FIXTURES) + "/range/outlier.mp";
+const std::string kReadme = std::string(ZAVODUZAD_EXAMPLES) + "/../README.md";
+
+// The cells of column `name` of a comma-separated table without quotes.
+std::vector<std::string> Column(const std::string& table, const std::string& name) {
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);
+  std::size_t index = 0;
+  {
+    std::istringstream header(line);
+    std::string cell;
+    while (std::getline(header, cell, ',') && cell != name) ++index;
+  }
+  std::vector<std::string> cells;
+  while (std::getline(lines, line)) {
+    std::istringstream row(line + ",");
+    std::string cell;
+    for (std::size_t i = 0; i <= index; ++i) std::getline(row, cell, ',');
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// The worked example of the README, worked out there by hand (A and D tie;
+// A, the earlier name, is kept), checked here and in the README itself.
+TEST_F(RangeShapesCliTest, PercentMcpOfTheReadmeExample) {
+  const std::string expected =
+      "year,total_population,occupied_patches,mcp_area,mcp_area_80,mcp_area_60,centroid_x,"
+      "centroid_y,weighted_x,weighted_y\n"
+      "2000,5,5,31.25,19.5,4.5,0,0,0,0\n"
+      "2001,3,3,4.5,4.5,0,-1.3333333333333333,0.5,-1.3333333333333333,0.5\n"
+      "2002,0,0,0,0,0,,,,\n";
+  EXPECT_EQ(Table({"--mcp-percent", "80", "--mcp-percent", "60", kOutlier, "2000"}), expected);
+  std::string indented;
+  std::istringstream lines(expected);
+  for (std::string line; std::getline(lines, line);) indented += "    " + line + "\n";
+  EXPECT_NE(zavoduzad_test::ReadFile(kReadme).find(indented), std::string::npos)
+      << "the README's example table differs from\n"
+      << indented;
+}
+
+// 100 % keeps every occupied patch: the plain MCP to the last digit. The
+// column is named by P in its shortest form, in the order given.
+TEST_F(RangeShapesCliTest, HundredPercentIsTheMcp) {
+  for (const std::string& file : {kExample, kOutlier}) {
+    const std::string table =
+        Table({file, "2000", "--mcp-percent=1e2", "--mcp-percent", "50.0", "--clean", "1"});
+    EXPECT_EQ(Column(table, "mcp_area_100"), Column(table, "mcp_area")) << file;
+    EXPECT_NE(table.find(",mcp_area,mcp_area_100,mcp_area_50,centroid_x,"), std::string::npos)
+        << table;
+  }
+}
+
+// The hull of the example's years as drawn on its grid: 2001 one patch,
+// 2003 three on the line y = 0 (start 1 at (10, 0), between its ends), 2005
+// the square whose bottom edge holds the start point. The last column,
+// quoted with a comma between cells and not with a semicolon.
+TEST_F(RangeShapesCliTest, WktOfTheExampleYears) {
+  const std::string table = Table({"--wkt", kExample, "2000"});
+  for (const std::string& line : {
+           std::string("year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,"
+                       "weighted_x,weighted_y,mcp_wkt\n2000,0,0,0,,,,,\n"),
+           std::string(",10,10,10,10,\"POINT (10 10)\"\n"),
+           std::string(",0,\"LINESTRING (20 0, 0 0)\"\n"),
+           std::string(",\"POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\"\n2005,"),
+           std::string(",\"POLYGON ((10 0, 20 0, 20 20, 0 20, 0 0, 10 0))\"\n2006,"),
+       }) {
+    EXPECT_NE(table.find(line), std::string::npos) << line << " in\n" << table;
+  }
+  const std::string semicolons = Table({"--wkt", "--delimiter", ";", kExample, "2000"});
+  EXPECT_NE(semicolons.find(";POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\n2005;"), std::string::npos)
+      << semicolons;
+  const RunResult valued = Range({"--wkt=1", kExample, "2000"});
+  EXPECT_EQ(valued.status, 1);
+  EXPECT_EQ(valued.err.substr(0, valued.err.find('\n')), "Option --wkt takes no value: --wkt=1");
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// One hull outline per year with an occupied patch, one track point per
+// year whose weighted centroid the table gives (both cells finite), one
+// dashed track per edge; the table is the same as without the picture.
+TEST_F(RangeShapesCliTest, SvgDrawsAHullPerYearAndAPointPerCentroid) {
+  const std::string svgPath = (dir_ / "range.svg").string();
+  const std::string fixtures = std::string(ZAVODUZAD_FIXTURES) + "/range/";
+  for (const std::string& file : {kExample, kOutlier, fixtures + "four_corners.mp",
+                                  fixtures + "moving_north.mp", fixtures + "decimal_hulls.mp"}) {
+    const std::vector<std::string> options = {file,        "2000",   "--edge",
+                                              "0.5,X,low", "--edge", "0.1,Y,high"};
+    std::vector<std::string> drawing = options;
+    drawing.insert(drawing.end(), {"--svg", svgPath});
+    const std::string table = Table(drawing);
+    EXPECT_EQ(table, Table(options)) << file;
+    const std::string svg = zavoduzad_test::ReadFile(svgPath);
+    std::size_t occupiedYears = 0;
+    for (const std::string& cell : Column(table, "occupied_patches")) occupiedYears += cell != "0";
+    const std::vector<std::string> xs = Column(table, "weighted_x");
+    const std::vector<std::string> ys = Column(table, "weighted_y");
+    std::size_t centroids = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      centroids += !xs[i].empty() && !ys[i].empty() && xs[i].find("inf") == std::string::npos &&
+                   ys[i].find("inf") == std::string::npos;
+    }
+    EXPECT_GT(occupiedYears, 0u) << file;
+    EXPECT_EQ(Count(svg, "class=\"hull\""), occupiedYears) << file;
+    EXPECT_EQ(Count(svg, "class=\"track-point\""), centroids) << file;
+    EXPECT_EQ(Count(svg, "class=\"edge-track\""), 2u) << file;
+    EXPECT_EQ(Count(svg, "evenly spaced"), 0u) << file;
+  }
+}
+
+// 250 years: 100 hulls, the first and the last year among them, and a note
+// that says so; still a track point every year.
+TEST_F(RangeShapesCliTest, SvgOfManyYearsDrawsAHundredHulls) {
+  const std::string path = (dir_ / "long.mp").string();
+  {
+    std::ofstream file(path);
+    file << "a,0,0,1,h.KCH\nb,10,0\nc,5,8\nMigration\nPop. ALL\n";
+    for (int year = 0; year < 250; ++year) file << "t\n";
+    for (int block = 1; block <= 3; ++block) {
+      file << "Pop. " << block << "\n";
+      for (int year = 0; year < 250; ++year) file << 1 + (year + block) % 3 << "\n";
+    }
+  }
+  const std::string svgPath = (dir_ / "long.svg").string();
+  Table({"--svg=" + svgPath, path, "1800"});
+  const std::string svg = zavoduzad_test::ReadFile(svgPath);
+  EXPECT_EQ(Count(svg, "class=\"hull\""), 100u);
+  EXPECT_EQ(Count(svg, "class=\"hull\" data-year=\"1800\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"hull\" data-year=\"2049\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"track-point\""), 250u);
+  EXPECT_EQ(Count(svg, "hulls of 100 of the 250 years, evenly spaced"), 1u);
+}
+
+TEST_F(RangeShapesCliTest, SvgThatCannotBeWrittenFailsWithoutATable) {
+  const RunResult run = Range({"--svg", "/no/such/folder/range.svg", kExample, "2000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Cannot write SVG file \"/no/such/folder/range.svg\": No such file or directory\n");
+  const RunResult empty = Range({"--svg=", kExample, "2000"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "--svg FILE must not be empty");
+}
+
+TEST_F(RangeShapesCliTest, MistakenPercentsAreRefused) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--mcp-percent"}, "Option --mcp-percent needs a value"},
+      {{"--mcp-percent", "0"}, "--mcp-percent P must be greater than 0 and at most 100: 0"},
+      {{"--mcp-percent", "100.5"}, "--mcp-percent P must be greater than 0 and at most 100: 100.5"},
+      {{"--mcp-percent", "-5"}, "--mcp-percent P must be greater than 0 and at most 100: -5"},
+      {{"--mcp-percent", "nan"}, "--mcp-percent P must be greater than 0 and at most 100: nan"},
+      {{"--mcp-percent", "95%"}, "--mcp-percent P is not a number: 95%"},
+      {{"--mcp-percent", "0.95", "--mcp-percent", "95e-2"}, "--mcp-percent 95e-2 is given twice"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {kOutlier, "2000"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult run = Range(arguments);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+  }
+}
+
+}  // namespace
