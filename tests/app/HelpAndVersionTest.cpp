@@ -13,7 +13,9 @@
 namespace {
 
 using zavoduzad_test::RunResult;
+#ifndef _WIN32
 using zavoduzad_test::ShellQuote;
+#endif
 
 const std::string kVersionLine = std::string("Zavoduzad ") + ZAVODUZAD_PROJECT_VERSION + "\n";
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 using zavoduzad::TMessageText;
 using zavoduzad_test::ReadFile;
 using zavoduzad_test::RunResult;
-using zavoduzad_test::ShellQuote;
 
 class ZavoduzadCliTest : public zavoduzad_test::BinaryTest {
  protected:
