@@ -22,8 +22,8 @@ constexpr int kLargestExponent = 1000;
 double CrossOfDifferences(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
                           const exact::TTwoTerm& bx, const exact::TTwoTerm& by) {
   const double right = ay.Hi * bx.Hi;
-  const double rightError = std::fma(-ay.Hi, bx.Hi, right);
-  const double rounded = std::fma(ax.Hi, by.Hi, -right) + rightError;
+  const double rightError = exact::Fma(-ay.Hi, bx.Hi, right);
+  const double rounded = exact::Fma(ax.Hi, by.Hi, -right) + rightError;
   return rounded + ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
 }
 
