@@ -64,7 +64,9 @@ class TRunBuilder : public TMPSink {
 
 }  // namespace
 
-TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content) {
+TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content,
+                      unsigned threads) {
+  (void)threads;
   TRunBuilder builder(content);
   TMPParser::ReadMP(path, startYear, builder);
   return builder.Take();

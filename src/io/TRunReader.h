@@ -13,12 +13,17 @@ namespace zavoduzad {
 // building a patch set. With TRun::TContent::kOccupancy only whether each
 // population is above 0 is kept, an eighth of a byte a value, which is all
 // the yearly areas need.
+//
+// From a regular file the population blocks are read on up to `threads`
+// threads (TWorkers::Available() is what the machine offers); the run is the
+// same to the bit for every number. A stream, a pipe or the standard input
+// is read on one.
 class TRunReader {
  public:
   TRunReader() = delete;
 
   static TRun Load(const std::string& path, int32_t startYear,
-                   TRun::TContent content = TRun::TContent::kPopulations);
+                   TRun::TContent content = TRun::TContent::kPopulations, unsigned threads = 1);
   static TRun Load(std::istream& stream, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations);
 };

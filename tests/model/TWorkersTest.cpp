@@ -1,0 +1,83 @@
+#include "model/TWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "model/TZavoduzadError.h"
+
+namespace zavoduzad {
+namespace {
+
+std::vector<std::pair<std::size_t, std::size_t>> RangesOf(std::size_t count, unsigned threads,
+                                                          std::size_t grain) {
+  std::mutex mutex;
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  TWorkers::ForRanges(count, threads, grain, [&](std::size_t begin, std::size_t end) {
+    std::lock_guard<std::mutex> lock(mutex);
+    ranges.emplace_back(begin, end);
+  });
+  std::sort(ranges.begin(), ranges.end());
+  return ranges;
+}
+
+TEST(TWorkersTest, RangesCoverEveryIndexOnce) {
+  struct TCase {
+    std::size_t Count;
+    unsigned Threads;
+    std::size_t Grain;
+    std::size_t Ranges;
+  };
+  for (const TCase& c : std::vector<TCase>{{0, 4, 1, 0},
+                                           {1, 4, 1, 1},
+                                           {10, 0, 1, 1},
+                                           {10, 3, 1, 3},
+                                           {10, 7, 4, 2},
+                                           {10, 7, 100, 1},
+                                           {1000003, 7, 1, 7}}) {
+    const auto ranges = RangesOf(c.Count, c.Threads, c.Grain);
+    ASSERT_EQ(ranges.size(), c.Ranges) << c.Count << " " << c.Threads;
+    std::size_t next = 0;
+    for (const auto& [begin, end] : ranges) {
+      EXPECT_EQ(begin, next);
+      EXPECT_LT(begin, end);
+      next = end;
+    }
+    EXPECT_EQ(next, c.Count);
+  }
+}
+
+TEST(TWorkersTest, RethrowsTheFailureOfTheFirstFailedRange) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    try {
+      TWorkers::ForRanges(8, 4, 1, [](std::size_t begin, std::size_t) {
+        if (begin >= 2) throw TZavoduzadError("range from " + std::to_string(begin));
+      });
+      FAIL() << "no failure";
+    } catch (const TZavoduzadError& error) {
+      EXPECT_STREQ(error.what(), "range from 2");
+    }
+  }
+}
+
+TEST(TWorkersTest, RunsRangesAtTheSameTime) {
+  // Two ranges that each wait for the other finish only when both run at once.
+  std::atomic<int> arrived{0};
+  TWorkers::ForRanges(2, 2, 1, [&](std::size_t, std::size_t) {
+    ++arrived;
+    while (arrived.load() < 2) std::this_thread::yield();
+  });
+  EXPECT_EQ(arrived.load(), 2);
+}
+
+TEST(TWorkersTest, AtLeastOneProcessorIsAvailable) { EXPECT_GE(TWorkers::Available(), 1u); }
+
+}  // namespace
+}  // namespace zavoduzad
