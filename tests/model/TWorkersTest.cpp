@@ -1,5 +1,3 @@
-#include "model/TWorkers.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/TWorkers.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
