@@ -9,25 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/RunBinary.h"
+#include "app/RangeBinaryTest.h"
 
 namespace {
 
 using zavoduzad_test::RunResult;
 
-class RangeShapesCliTest : public zavoduzad_test::BinaryTest {
- protected:
-  RunResult Range(const std::vector<std::string>& arguments) {
-    return Run(ZAVODUZAD_RANGE_BINARY, arguments);
-  }
-
-  std::string Table(const std::vector<std::string>& arguments) {
-    const RunResult run = Range(arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    return run.out;
-  }
-};
+class RangeShapesCliTest : public zavoduzad_test::RangeBinaryTest {};
 
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kOutlier = std::string(ZAVODUZAD_FIXTURES) + "/range/outlier.mp";
