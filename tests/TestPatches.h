@@ -1,4 +1,4 @@
-// The patch sets and MP files of the tests, built in one place.
+// The patch sets, runs and MP files of the tests, built in one place.
 #pragma once
 
 #include <bit>
@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "io/TMPParser.h"
+#include "io/TRunReader.h"
 #include "model/TPatches.h"
+#include "model/TRun.h"
 
 namespace zavoduzad {
 
@@ -37,6 +41,18 @@ inline TPatches PatchesOf(const std::vector<TTestPatch>& rows) {
     patches.AddPatch(std::move(patch));
   }
   return patches;
+}
+
+// The run and the patch set that the readers make of the MP file `text`.
+inline TRun RunOf(const std::string& text, int32_t startYear,
+                  TRun::TContent content = TRun::TContent::kPopulations) {
+  std::istringstream stream(text);
+  return TRunReader::Load(stream, startYear, content);
+}
+
+inline TPatches PatchesOfText(const std::string& text, int32_t startYear) {
+  std::istringstream stream(text);
+  return TMPParser::LoadMP(stream, startYear);
 }
 
 // Equal down to the last bit, so that both print the same text. Any NaN

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,18 +14,10 @@
 #include "analysis/TCentroidTools.h"
 #include "analysis/TRunTools.h"
 #include "geometry/TPointTools.h"
-#include "io/TMPParser.h"
-#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 namespace {
-
-TRun RunOf(const std::string& text, int32_t startYear,
-           TRun::TContent content = TRun::TContent::kPopulations) {
-  std::istringstream stream(text);
-  return TRunReader::Load(stream, startYear, content);
-}
 
 TEST(McpPercentTest, KeepsThePercentOfTheOccupiedRoundedUp) {
   struct TCase {
@@ -118,8 +109,7 @@ TEST(McpPercentTest, AgreesWithTheNearestPatchesOfThePatchSetOnRandomFiles) {
     const std::string text = RandomMPFile(random);
     SCOPED_TRACE(text);
     const TRun run = RunOf(text, 1990);
-    std::istringstream stream(text);
-    const TPatches patches = TMPParser::LoadMP(stream, 1990);
+    const TPatches patches = PatchesOfText(text, 1990);
     const std::vector<double> plain = TRunTools::YearlyMcpAreas(run);
     for (double percent : {100.0, 95.0, 80.0, 50.0, 33.3, 10.0}) {
       const std::vector<double> engine = TRunTools::YearlyMcpAreasOfPercent(run, percent);

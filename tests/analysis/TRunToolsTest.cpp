@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,25 +10,12 @@
 #include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
 #include "analysis/TRunTools.h"
-#include "io/TMPParser.h"
-#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-TRun RunOf(const std::string& text, int32_t startYear,
-           TRun::TContent content = TRun::TContent::kPopulations) {
-  std::istringstream stream(text);
-  return TRunReader::Load(stream, startYear, content);
-}
-
-TPatches PatchesOfText(const std::string& text, int32_t startYear) {
-  std::istringstream stream(text);
-  return TMPParser::LoadMP(stream, startYear);
-}
 
 void ExpectSameBits(const std::vector<double>& engine, const std::vector<double>& library,
                     const char* what) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,6 @@
 
 namespace zavoduzad {
 namespace {
-
-TRun RunOf(const std::string& text, int32_t startYear,
-           TRun::TContent content = TRun::TContent::kPopulations) {
-  std::istringstream stream(text);
-  return TRunReader::Load(stream, startYear, content);
-}
 
 TEST(TRunReaderTest, KeepsWhatThePatchSetKeeps) {
   const TRun run = RunOf(
@@ -49,8 +42,7 @@ TEST(TRunReaderTest, HoldsThePatchSetOfRandomFiles) {
   for (int round = 0; round < 300; ++round) {
     const std::string text = RandomMPFile(random);
     SCOPED_TRACE(text);
-    std::istringstream stream(text);
-    const TPatches patches = TMPParser::LoadMP(stream, 5);
+    const TPatches patches = PatchesOfText(text, 5);
     const TRun run = RunOf(text, 5);
     ASSERT_EQ(run.PatchCount(), patches.Size());
     for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
