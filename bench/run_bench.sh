@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Benchmarks Zavoduzad against the floor program on synthetic MP files (and the R
-# package against Zavoduzad-range) and checks the
-# speed, memory and growth targets. Exits 0 only if every target passes.
+# package against Zavoduzad-range) and checks the speed, memory and growth targets.
+# Exits 0 only if every target passes.
 #
-# Usage: bench/run_bench.sh [--build DIR] [--work DIR] [--runs N] [--quick] [--rebuild]
+# Usage: bench/run_bench.sh [--build DIR] [--work DIR] [--runs N] [--quick] [--smoke] [--rebuild]
 #
 #   --build DIR  build directory holding Zavoduzad, bench/generate_mp and bench/floor
 #                (default: build/bench under the repository root); built there when missing
 #   --work DIR   where the generated MP files are kept and reused (default /tmp/zavoduzad-bench)
 #   --runs N     timed runs per program and input (default 7)
 #   --quick      same as --runs 3
+#   --smoke      every case on files a hundred times smaller, one run each, no R row:
+#                shows in seconds that the benchmark works; targets are not judged
 #   --rebuild    run the CMake configure step again (the build step always runs)
 #
-# Progress goes to stderr; the results table (Markdown) goes to stdout.
+# The commands run with their default number of threads (every core the process
+# may use) and, in the rows marked "1", with ZAVODUZAD_THREADS=1; a
+# ZAVODUZAD_THREADS of the caller's is ignored. Progress goes to stderr; the
+# results table (Markdown) goes to stdout.
+
+# The commands are held in arrays that the timing reaches by name, and Zavoduzad's
+# delimiter argument is a lone comma:
+# shellcheck disable=SC2034,SC2054
 
 set -euo pipefail
 export LC_ALL=C
+unset ZAVODUZAD_THREADS
 
 script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$script_dir/.." && pwd)
@@ -23,11 +33,13 @@ root=$(cd "$script_dir/.." && pwd)
 build_dir="$root/build/bench"
 work_dir=/tmp/zavoduzad-bench
 runs=7
+runs_given=0
+smoke=0
 rebuild=0
 seed=1
 
 usage() {
-  sed -n '5,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '6,20p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 die() {
@@ -41,15 +53,22 @@ while (($# > 0)); do
     --build=*) build_dir=${1#*=}; shift ;;
     --work) (($# >= 2)) || die "--work needs a directory"; work_dir=$2; shift 2 ;;
     --work=*) work_dir=${1#*=}; shift ;;
-    --runs) (($# >= 2)) || die "--runs needs a number"; runs=$2; shift 2 ;;
-    --runs=*) runs=${1#*=}; shift ;;
-    --quick) runs=3; shift ;;
+    --runs) (($# >= 2)) || die "--runs needs a number"; runs=$2; runs_given=1; shift 2 ;;
+    --runs=*) runs=${1#*=}; runs_given=1; shift ;;
+    --quick) runs=3; runs_given=1; shift ;;
+    --smoke) smoke=1; shift ;;
     --rebuild) rebuild=1; shift ;;
     -h | --help) usage; exit 0 ;;
     *) usage >&2; die "unknown argument: $1" ;;
   esac
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "--runs must be a positive whole number, not '$runs'"
+# The smoke run divides the patches and the years of every file by ten.
+shrink=1
+if ((smoke)); then
+  shrink=10
+  ((runs_given)) || runs=1
+fi
 
 mkdir -p "$build_dir" "$work_dir"
 build_dir=$(cd "$build_dir" && pwd)
@@ -73,12 +92,6 @@ find_binary() {
     sort | head -n 1
 }
 
-locate_binaries() {
-  zavoduzad=$(find_binary Zavoduzad "$build_dir/Zavoduzad" "$build_dir/src/Zavoduzad")
-  generator=$(find_binary generate_mp "$build_dir/bench/generate_mp")
-  floor=$(find_binary floor "$build_dir/bench/floor")
-}
-
 # Always build: an up-to-date tree builds in a moment, and a stale binary
 # would measure code that is no longer there.
 if ((rebuild)) || [[ ! -f $build_dir/CMakeCache.txt ]]; then
@@ -87,26 +100,52 @@ if ((rebuild)) || [[ ! -f $build_dir/CMakeCache.txt ]]; then
     -DZAVODUZAD_BUILD_TESTS=OFF >&2 || die "CMake configure failed"
 fi
 cmake --build "$build_dir" -j2 >&2 || die "build failed"
-locate_binaries
+zavoduzad=$(find_binary Zavoduzad "$build_dir/Zavoduzad" "$build_dir/src/Zavoduzad")
+range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
+generator=$(find_binary generate_mp "$build_dir/bench/generate_mp")
+floor=$(find_binary floor "$build_dir/bench/floor")
 [[ -n $zavoduzad ]] || die "no Zavoduzad executable in $build_dir"
+[[ -n $range ]] || die "no Zavoduzad-range executable in $build_dir"
 [[ -n $generator ]] || die "no generate_mp executable in $build_dir"
 [[ -n $floor ]] || die "no floor executable in $build_dir"
-echo "run_bench: Zavoduzad=$zavoduzad generate_mp=$generator floor=$floor" >&2
+echo "run_bench: Zavoduzad=$zavoduzad Zavoduzad-range=$range generate_mp=$generator floor=$floor" >&2
 
 # ---------------------------------------------------------------------------- inputs
 
-# generate PATCHES YEARS LAYOUT SHARE: prints the path of the MP file, generating it unless
-# a file with the same parameters, newer than the generator, is already there.
-generate() {
-  local patches=$1 years=$2 layout=$3 share=$4
-  local file="$work_dir/$layout-p$patches-y$years-o$share-s$seed.mp"
+# scaled N: N shrunk for a smoke run, at least 1.
+scaled() { echo $(($1 / shrink > 0 ? $1 / shrink : 1)); }
+
+# grouped N: N with a comma between each three digits.
+grouped() { sed ':again; s/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/; t again' <<<"$1"; }
+
+mib() { awk -v b="$1" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }
+
+# input PATCHES YEARS LAYOUT SHARE [NUMBERS]: sets "file" to an MP file of PATCHES patches
+# and YEARS years (both scaled), NUMBERS numbers on each value line (default the
+# generator's, 2), "values" to its patches times years and "input_text" to its
+# description. The file is generated unless one with the same parameters, newer than the
+# generator, is already there.
+input() {
+  local patches years layout=$3 share=$4 numbers=${5:-} numbers_part="" numbers_option=()
+  patches=$(scaled "$1")
+  years=$(scaled "$2")
+  if [[ -n $numbers ]]; then
+    numbers_part="-n$numbers"
+    numbers_option=(--numbers "$numbers")
+  fi
+  file="$work_dir/$layout-p$patches-y$years-o$share$numbers_part-s$seed.mp"
   if [[ ! -s $file || $generator -nt $file ]]; then
     echo "run_bench: generating $file" >&2
     "$generator" --patches "$patches" --years "$years" --layout "$layout" \
-      --occupied "$share" --seed "$seed" "$file.part" || die "generate_mp failed"
+      --occupied "$share" --seed "$seed" "${numbers_option[@]}" "$file.part" ||
+      die "generate_mp failed"
     mv -f "$file.part" "$file"
   fi
-  echo "$file"
+  values=$((patches * years))
+  input_text="$(grouped "$patches") patch$( ((patches == 1)) || echo es) x $(grouped "$years") years"
+  input_text+=", $layout, $share"
+  [[ -n $numbers ]] && input_text+=", $numbers numbers a line"
+  input_text+=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf ", %.1f MB", b / 1e6 }')
 }
 
 # ---------------------------------------------------------------------------- timing
@@ -129,254 +168,171 @@ timed_run() {
   return "$status"
 }
 
+# one_thread COMMAND...: runs COMMAND on a single thread.
+one_thread() { ZAVODUZAD_THREADS=1 "$@"; }
+
 median() {
   printf '%s\n' "$@" | sort -g |
     awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# ms SECONDS: formats a time for the table.
-ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
+# time_commands ARRAY...: runs the commands held in the named arrays, $runs rounds of
+# one run each; round r starts with command r mod n and goes on in turn, so that each
+# command takes each place as often as the others. Sets medians[i] to the median wall
+# time of command i. Fails if any run failed.
+time_commands() {
+  local names=("$@") n=$# r i status=0
+  local times=()
+  medians=()
+  for ((r = 0; r < runs; r++)); do
+    for ((i = 0; i < n; i++)); do
+      local -n timed_command=${names[(r + i) % n]}
+      timed_run "${timed_command[@]}" || status=1
+      times[(r + i) % n]+=" $elapsed"
+      unset -n timed_command
+    done
+  done
+  for ((i = 0; i < n; i++)); do
+    # shellcheck disable=SC2086 # the times are words
+    medians[i]=$(median ${times[i]})
+  done
+  return "$status"
+}
 
-# check MEASURED TARGET: succeeds when MEASURED <= TARGET.
-within() { awk -v m="$1" -v t="$2" 'BEGIN { exit !(m <= t) }'; }
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+# ---------------------------------------------------------------------------- rows
 
 failed=0
 rows=()
 
-zavoduzad_failed() {
-  echo "run_bench: Zavoduzad failed on $1; its stderr:" >&2
-  tail -n 20 "$err_log" >&2
-}
+ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
+within() { awk -v m="$1" -v t="$2" 'BEGIN { exit !(m <= t) }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 
-# alternate_with_floor FILE COMMAND...: runs COMMAND and floor on FILE, alternated, $runs
-# times each, and stores their median wall times in the globals z_med and f_med.
-alternate_with_floor() {
-  local file=$1 r
-  shift
-  local z_times=() f_times=()
-  for ((r = 0; r < runs; r++)); do
-    if ((r % 2 == 0)); then
-      timed_run "$@" || failed=1
-      z_times+=("$elapsed")
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-    else
-      timed_run "$floor" "$file" || die "floor failed on $file"
-      f_times+=("$elapsed")
-      timed_run "$@" || failed=1
-      z_times+=("$elapsed")
-    fi
-  done
-  z_med=$(median "${z_times[@]}")
-  f_med=$(median "${f_times[@]}")
-}
-
-# bench_case NAME DESCRIPTION TARGET PATCHES YEARS LAYOUT SHARE
-bench_case() {
-  local name=$1 description=$2 target=$3
-  local file
-  file=$(generate "$4" "$5" "$6" "$7")
-  local size_mb
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  echo "run_bench: timing $name ($runs runs)" >&2
-
-  # One untimed run each warms the page cache and checks that both programs work.
-  if ! "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
-    zavoduzad_failed "$file"
-    rows+=("| $name | $description, $size_mb | error | | | <= ${target}x | FAIL |")
+# judge MEASURED TARGET: sets "result" to PASS or FAIL (marking the failure), to "-"
+# for the TARGET "none", and to "ran" in a smoke run.
+judge() {
+  if [[ $2 == none ]]; then
+    result="-"
+  elif ((smoke)); then
+    result=ran
+  elif within "$1" "$2"; then
+    result=PASS
+  else
+    result=FAIL
     failed=1
-    return
   fi
-  "$floor" "$file" >/dev/null || die "floor failed on $file"
-  local r result=PASS
-  alternate_with_floor "$file" "$zavoduzad" "$file" 2000 ,
-  r=$(ratio "$z_med" "$f_med")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| $name | $description, $size_mb | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
 }
 
-# bench_memory PATCHES YEARS LAYOUT SHARE: peak RSS against 16 B per stored value + 16 MiB.
-bench_memory() {
-  local patches=$1 years=$2 file
-  file=$(generate "$1" "$2" "$3" "$4")
-  local limit=$((16 * patches * years + 16 * 1024 * 1024))
-  local limit_text
-  limit_text=$(awk -v b="$limit" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
-  local description="wide; limit 16 B x $((patches * years)) values + 16 MiB"
-  echo "run_bench: measuring peak memory on wide" >&2
+# row CHECK INPUT THREADS TIME BASE MEASURED TARGET RESULT: a line of the table.
+row() { rows+=("| $1 | $2 | $3 | $4 | $5 | $6 | $7 | $8 |"); }
+
+# error_row CHECK INPUT THREADS TARGET_TEXT WHAT: the row of a case that could not run.
+error_row() {
+  echo "run_bench: $5 failed; its stderr:" >&2
+  tail -n 20 "$err_log" >&2
+  row "$1" "$2" "$3" error "" "" "$4" FAIL
+  failed=1
+}
+
+target_text() {
+  case $1 in
+    none) echo none ;;
+    +*) echo "<= $1 s" ;;
+    *) echo "<= ${1}x" ;;
+  esac
+}
+
+# compare CHECK INPUT TARGET [ONE_THREAD_TARGET]: times the array "command" against the
+# array "base" (whose cell is labelled "base_label", nothing for the floor), runs
+# alternated, and adds the row of their medians: at most TARGET times the base, or with a
+# TARGET "+S" at most S seconds more. With ONE_THREAD_TARGET the command runs with one
+# thread too, in the same alternation, in a row of its own against that target ("none":
+# shown, not judged); the rows of the default threads are marked "all".
+compare() {
+  local check=$1 description=$2 target=$3 one_thread_target=${4:-}
+  local single=(one_thread "${command[@]}") names=(command base) threads=(all)
+  local targets=("$target")
+  if [[ -n $one_thread_target ]]; then
+    names=(command single base)
+    threads+=(1)
+    targets+=("$one_thread_target")
+  fi
+  echo "run_bench: timing $check ($runs runs)" >&2
+  local name i
+  # One untimed run each warms the page cache and checks that the commands work.
+  for name in "${names[@]}"; do
+    local -n warmed=$name
+    if ! "${warmed[@]}" >/dev/null 2>>"$err_log"; then
+      for i in "${!threads[@]}"; do
+        error_row "$check" "$description" "${threads[i]}" "$(target_text "${targets[i]}")" \
+          "${warmed[*]}"
+      done
+      return
+    fi
+    unset -n warmed
+  done
+  time_commands "${names[@]}" || { error_row "$check" "$description" all "" "a timed run of $check"; return; }
+  local base_median=${medians[-1]} measured
+  for i in "${!threads[@]}"; do
+    if [[ ${targets[i]} == +* ]]; then
+      measured=$(awk -v a="${medians[i]}" -v b="$base_median" 'BEGIN { printf "%+.3f", a - b }')
+      judge "$measured" "${targets[i]#+}"
+      measured+=" s"
+    else
+      measured=$(ratio "${medians[i]}" "$base_median")
+      judge "$measured" "${targets[i]}"
+      measured+="x"
+    fi
+    row "$check" "$description" "${threads[i]}" "$(ms "${medians[i]}")" \
+      "${base_label:+$base_label }$(ms "$base_median")" "$measured" "$(target_text "${targets[i]}")" \
+      "$result"
+  done
+}
+
+# peak_memory CHECK BYTES_PER_VALUE COMMAND...: the peak RSS of COMMAND on the file of the
+# last input() against BYTES_PER_VALUE for each of its values plus 16 MiB.
+peak_memory() {
+  local check=$1 per_value=$2
+  shift 2
+  local limit=$((per_value * values + 16 * 1024 * 1024))
+  local description="$input_text; $per_value B a value + 16 MiB" limit_text
+  limit_text="<= $(mib "$limit")"
+  echo "run_bench: measuring the peak memory of $check" >&2
   if [[ ! -x /usr/bin/time ]]; then
     echo "run_bench: /usr/bin/time is missing (Debian package 'time')" >&2
-    rows+=("| memory | $description | n/a | | | <= $limit_text | FAIL |")
+    row "$check" "$description" all n/a "" "" "$limit_text" FAIL
     failed=1
     return
   fi
   local report="$work_dir/time-v.txt" kib=""
-  if /usr/bin/time -v -o "$report" "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
+  if /usr/bin/time -v -o "$report" "$@" >/dev/null 2>>"$err_log"; then
     kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$report")
-  else
-    zavoduzad_failed "$file"
   fi
   if [[ -z $kib ]]; then
-    rows+=("| memory | $description | error | | | <= $limit_text | FAIL |")
-    failed=1
+    error_row "$check" "$description" all "$limit_text" "$*"
     return
   fi
-  local bytes=$((kib * 1024)) result=PASS
-  ((bytes <= limit)) || { result=FAIL; failed=1; }
+  judge $((kib * 1024)) "$limit"
   local used
-  used=$(awk -v b="$bytes" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
-  rows+=("| memory | $description | $used peak RSS | | $used | <= $limit_text | $result |")
+  used=$(mib $((kib * 1024)))
+  row "$check" "$description" all "$used peak RSS" "" "$used" "$limit_text" "$result"
 }
 
-# bench_growth TARGET: Zavoduzad on circle 10,000 over circle 5,000, runs alternated.
-bench_growth() {
-  local target=$1 small large
-  small=$(generate 5000 100 circle 0.95)
-  large=$(generate 10000 100 circle 0.95)
-  echo "run_bench: timing growth ($runs runs)" >&2
-  local s_times=() l_times=()
-  if ! "$zavoduzad" "$large" 2000 , >/dev/null 2>>"$err_log" ||
-    ! "$zavoduzad" "$small" 2000 , >/dev/null 2>>"$err_log"; then
-    zavoduzad_failed "the circle files"
-    rows+=("| growth | circle 10,000 vs 5,000 patches, 100 years, 0.95 | error | | | <= ${target}x | FAIL |")
-    failed=1
-    return
-  fi
-  for ((r = 0; r < runs; r++)); do
-    timed_run "$zavoduzad" "$small" 2000 , || failed=1
-    s_times+=("$elapsed")
-    timed_run "$zavoduzad" "$large" 2000 , || failed=1
-    l_times+=("$elapsed")
-  done
-  local s_med l_med r result=PASS
-  s_med=$(median "${s_times[@]}")
-  l_med=$(median "${l_times[@]}")
-  r=$(ratio "$l_med" "$s_med")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| growth | circle 10,000 vs 5,000 patches, 100 years, 0.95 | $(ms "$l_med") vs $(ms "$s_med") | | ${r}x | <= ${target}x | $result |")
-}
-
-# bench_range TARGET PATCHES YEARS LAYOUT SHARE: the base table of Zavoduzad-range
-# ("Zavoduzad-range FILE 2000") against floor, runs alternated as in bench_case.
-bench_range() {
-  local target=$1 file range size_mb
-  file=$(generate "$2" "$3" "$4" "$5")
-  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  local description="Zavoduzad-range base table, wide, $size_mb"
-  echo "run_bench: timing range ($runs runs)" >&2
-  if [[ -z $range ]] || ! "$range" "$file" 2000 >/dev/null 2>>"$err_log"; then
-    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
-    tail -n 20 "$err_log" >&2
-    rows+=("| range | $description | error | | | <= ${target}x | FAIL |")
-    failed=1
-    return
-  fi
-  local r result=PASS
-  alternate_with_floor "$file" "$range" "$file" 2000
-  r=$(ratio "$z_med" "$f_med")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| range | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
-}
-
-# generate_numbers PATCHES YEARS LAYOUT SHARE NUMBERS: as generate, with NUMBERS
-# blank-separated numbers on each value line (a mean with its bounds, as models write).
-generate_numbers() {
-  local patches=$1 years=$2 layout=$3 share=$4 numbers=$5
-  local file="$work_dir/$layout-p$patches-y$years-o$share-n$numbers-s$seed.mp"
-  if [[ ! -s $file || $generator -nt $file ]]; then
-    echo "run_bench: generating $file" >&2
-    "$generator" --patches "$patches" --years "$years" --layout "$layout" \
-      --occupied "$share" --seed "$seed" --numbers "$numbers" "$file.part" ||
-      die "generate_mp failed"
-    mv -f "$file.part" "$file"
-  fi
-  echo "$file"
-}
-
-# time_alternating: runs the commands of the arrays first_command and second_command
-# $runs times each, alternating which goes first, and sets first_median and
-# second_median to their median wall times. Fails if either command failed.
-time_alternating() {
-  local first_times=() second_times=() r status=0
-  for ((r = 0; r < runs; r++)); do
-    if ((r % 2 == 0)); then
-      timed_run "${first_command[@]}" || status=1
-      first_times+=("$elapsed")
-      timed_run "${second_command[@]}" || status=1
-      second_times+=("$elapsed")
-    else
-      timed_run "${second_command[@]}" || status=1
-      second_times+=("$elapsed")
-      timed_run "${first_command[@]}" || status=1
-      first_times+=("$elapsed")
-    fi
-  done
-  first_median=$(median "${first_times[@]}")
-  second_median=$(median "${second_times[@]}")
-  return "$status"
-}
-
-# bench_numbers NAME DESCRIPTION TARGET PATCHES YEARS LAYOUT SHARE NUMBERS: Zavoduzad against
-# floor as in bench_case, on a file with NUMBERS numbers on each value line; the floor still
-# converts only the first number of each line, and both must pass over the rest.
-bench_numbers() {
-  local name=$1 description=$2 target=$3 file size_mb r result=PASS
-  file=$(generate_numbers "$4" "$5" "$6" "$7" "$8")
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  echo "run_bench: timing $name ($runs runs)" >&2
-  if ! "$zavoduzad" "$file" 2000 , >/dev/null 2>>"$err_log"; then
-    zavoduzad_failed "$file"
-    rows+=("| $name | $description, $size_mb | error | | | <= ${target}x | FAIL |")
-    failed=1
-    return
-  fi
-  "$floor" "$file" >/dev/null || die "floor failed on $file"
-  first_command=("$zavoduzad" "$file" 2000 ,)
-  second_command=("$floor" "$file")
-  time_alternating || { zavoduzad_failed "$file"; failed=1; }
-  r=$(ratio "$first_median" "$second_median")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| $name | $description, $size_mb | $(ms "$first_median") | $(ms "$second_median") | ${r}x | <= ${target}x | $result |")
-}
-
-# bench_smoothing TARGET PATCHES YEARS LAYOUT SHARE WINDOW: "Zavoduzad FILE 2000 , 1 sma
-# WINDOW" against the plain run "Zavoduzad FILE 2000 ," on the same file, runs alternated;
-# the plain run's time stands in the floor column.
-bench_smoothing() {
-  local target=$1 window=$6 file size_mb r result=PASS
-  file=$(generate "$2" "$3" "$4" "$5")
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  local description="sma $window over the plain run, $2 patches x $3 years, $4, $5, $size_mb"
-  echo "run_bench: timing sma ($runs runs)" >&2
-  first_command=("$zavoduzad" "$file" 2000 , 1 sma "$window")
-  second_command=("$zavoduzad" "$file" 2000 ,)
-  if ! "${first_command[@]}" >/dev/null 2>>"$err_log"; then
-    zavoduzad_failed "$file"
-    rows+=("| sma | $description | error | | | <= ${target}x | FAIL |")
-    failed=1
-    return
-  fi
-  time_alternating || { zavoduzad_failed "$file"; failed=1; }
-  r=$(ratio "$first_median" "$second_median")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| sma | $description | $(ms "$first_median") | $(ms "$second_median") | ${r}x | <= ${target}x | $result |")
-}
-
-# bench_r_range TARGET PATCHES YEARS LAYOUT SHARE: the R package's range_table() on the
-# wide file against Zavoduzad-range, both timed inside one R session and alternated:
-# system.time() of the call against system.time() of the command run with system2().
-# The package is built from this tree and installed under the work folder.
+# bench_r_range TARGET: the R package's range_table() on the file of the last input()
+# against Zavoduzad-range, both timed inside one R session and alternated: system.time()
+# of the call against system.time() of the command run with system2(). The package is
+# built from this tree and installed under the work folder.
 bench_r_range() {
-  local target=$1 file range description
-  file=$(generate "$2" "$3" "$4" "$5")
-  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
-  description="range_table() in R against Zavoduzad-range, wide"
-  if ! command -v Rscript >/dev/null || [[ -z $range ]]; then
-    echo "run_bench: Rscript or Zavoduzad-range is missing: no R row" >&2
-    rows+=("| range-r | $description | n/a | | | <= ${target}x | FAIL |")
+  local target=$1 description="range_table() in R against Zavoduzad-range, $input_text"
+  local target_shown
+  target_shown=$(target_text "$target")
+  if ((smoke)); then
+    row range-r "$description" all "skipped in a smoke run" "" "" "$target_shown" "-"
+    return
+  fi
+  if ! command -v Rscript >/dev/null; then
+    echo "run_bench: Rscript is missing: no R row" >&2
+    row range-r "$description" all n/a "" "" "$target_shown" FAIL
     failed=1
     return
   fi
@@ -408,142 +364,109 @@ bench_r_range() {
       else { c[i] <- time_command(); r[i] <- time_r() }
     }
     cat(median(r), median(c), "\n")' "$file" "$range" "$runs" 2>>"$err_log") || {
-    echo "run_bench: the R timing failed; its stderr:" >&2
-    tail -n 20 "$err_log" >&2
-    rows+=("| range-r | $description | error | | | <= ${target}x | FAIL |")
-    failed=1
+    error_row range-r "$description" all "$target_shown" "the R timing"
     return
   }
-  local r_med c_med r result=PASS
-  read -r r_med c_med <<<"$times"
-  r=$(ratio "$r_med" "$c_med")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| range-r | $description (R / command) | $(ms "$r_med") | $(ms "$c_med") | ${r}x | <= ${target}x | $result |")
+  local r_median c_median measured
+  read -r r_median c_median <<<"$times"
+  measured=$(ratio "$r_median" "$c_median")
+  judge "$measured" "$target"
+  row range-r "$description (R / command)" all "$(ms "$r_median")" \
+    "Zavoduzad-range $(ms "$c_median")" "${measured}x" "$target_shown" "$result"
 }
-
-# bench_range_options NAME DESCRIPTION TARGET BYTES_PER_VALUE PATCHES YEARS LAYOUT SHARE OPTIONS...:
-# Zavoduzad-range with OPTIONS against floor, runs alternated as in bench_case, and its
-# peak RSS against BYTES_PER_VALUE per stored value + 16 MiB.
-bench_range_options() {
-  local name=$1 description=$2 target=$3 per_value=$4 patches=$5 years=$6
-  local file range size_mb
-  file=$(generate "$5" "$6" "$7" "$8")
-  shift 8
-  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  description="$description, $size_mb"
-  local limit=$((per_value * patches * years + 16 * 1024 * 1024)) limit_text
-  limit_text=$(awk -v b="$limit" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
-  echo "run_bench: timing $name ($runs runs)" >&2
-  if [[ -z $range ]] || ! "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
-    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
-    tail -n 20 "$err_log" >&2
-    rows+=("| $name | $description | error | | | <= ${target}x | FAIL |")
-    failed=1
-    return
-  fi
-  local r result=PASS
-  alternate_with_floor "$file" "$range" "$@" "$file" 2000
-  r=$(ratio "$z_med" "$f_med")
-  within "$r" "$target" || { result=FAIL; failed=1; }
-  rows+=("| $name | $description | $(ms "$z_med") | $(ms "$f_med") | ${r}x | <= ${target}x | $result |")
-
-  local report="$work_dir/time-v.txt" kib="" used memory_result=PASS
-  if [[ -x /usr/bin/time ]] &&
-    /usr/bin/time -v -o "$report" "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
-    kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$report")
-  fi
-  if [[ -z $kib ]]; then
-    rows+=("| $name memory | $per_value B x $((patches * years)) values + 16 MiB | error | | | <= $limit_text | FAIL |")
-    failed=1
-    return
-  fi
-  ((kib * 1024 <= limit)) || { memory_result=FAIL; failed=1; }
-  used=$(awk -v b="$((kib * 1024))" 'BEGIN { printf "%.1f MiB", b / 1048576 }')
-  rows+=("| $name memory | $per_value B x $((patches * years)) values + 16 MiB | $used peak RSS | | $used | <= $limit_text | $memory_result |")
-}
-
-# bench_range_added NAME DESCRIPTION KIND TARGET PATCHES YEARS LAYOUT SHARE OPTIONS...:
-# Zavoduzad-range with OPTIONS against its plain table on the same file, runs
-# alternated. KIND "ratio": their ratio at most TARGET; KIND "seconds": OPTIONS
-# add at most TARGET seconds to the median.
-bench_range_added() {
-  local name=$1 description=$2 kind=$3 target=$4 file range size_mb
-  file=$(generate "$5" "$6" "$7" "$8")
-  shift 8
-  range=$(find_binary Zavoduzad-range "$build_dir/src/Zavoduzad-range")
-  size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
-  description="$description, $size_mb"
-  local shown_target="<= ${target}x"
-  [[ $kind == seconds ]] && shown_target="<= +${target} s"
-  echo "run_bench: timing $name ($runs runs)" >&2
-  if [[ -z $range ]] || ! "$range" "$@" "$file" 2000 >/dev/null 2>>"$err_log"; then
-    echo "run_bench: Zavoduzad-range is missing or failed on $file; its stderr:" >&2
-    tail -n 20 "$err_log" >&2
-    rows+=("| $name | $description | error | | | $shown_target | FAIL |")
-    failed=1
-    return
-  fi
-  local o_times=() p_times=() r
-  for ((r = 0; r < runs; r++)); do
-    timed_run "$range" "$@" "$file" 2000 || failed=1
-    o_times+=("$elapsed")
-    timed_run "$range" "$file" 2000 || failed=1
-    p_times+=("$elapsed")
-  done
-  local o_med p_med measured result=PASS
-  o_med=$(median "${o_times[@]}")
-  p_med=$(median "${p_times[@]}")
-  if [[ $kind == seconds ]]; then
-    measured=$(awk -v a="$o_med" -v b="$p_med" 'BEGIN { printf "%+.3f", a - b }')
-    within "$measured" "$target" || { result=FAIL; failed=1; }
-    measured="$measured s"
-  else
-    measured=$(ratio "$o_med" "$p_med")
-    within "$measured" "$target" || { result=FAIL; failed=1; }
-    measured="${measured}x"
-  fi
-  rows+=("| $name | $description | $(ms "$o_med") | plain table $(ms "$p_med") | $measured | $shown_target | $result |")
-}
-
-# Every option of Zavoduzad-range at once.
-all_options=(--edge 0.1,Y,high --edge 0.1,Y,low --clean 3 --smooth median:5 --shifts)
 
 # ---------------------------------------------------------------------------- run
 
-bench_case wide "20,000 patches x 200 years, uniform, 0.5" 2.0 20000 200 uniform 0.5
-bench_case long "200 patches x 20,000 years, uniform, 0.5" 2.0 200 20000 uniform 0.5
-bench_case grid "10,000 patches x 200 years, grid, 0.3" 2.0 10000 200 grid 0.3
-bench_case circle "5,000 patches x 100 years, circle, 0.95" 3.0 5000 100 circle 0.95
-bench_numbers wide4 "20,000 patches x 200 years, uniform, 0.5, 4 numbers a line" 2.0 20000 200 uniform 0.5 4
-bench_smoothing 1.5 3 1000000 uniform 0.8 500000
-bench_range 3.0 20000 200 uniform 0.5
-bench_r_range 1.5 20000 200 uniform 0.5
-bench_range_options options "Zavoduzad-range with every option, wide" 3.0 8 \
-  20000 200 uniform 0.5 "${all_options[@]}"
+# The Zavoduzad cases: all threads and one against the floor, which reads on one.
+zavoduzad_case() {
+  local check=$1 target=$2 one_thread_target=$3
+  shift 3
+  input "$@"
+  command=("$zavoduzad" "$file" 2000 ,)
+  base=("$floor" "$file")
+  base_label=""
+  compare "$check" "$input_text" "$target" "$one_thread_target"
+}
+
+# range_case CHECK WHAT TARGET ONE_THREAD_TARGET OPTIONS...: Zavoduzad-range with OPTIONS
+# on the wide file of the last input() against the floor.
+range_case() {
+  local check=$1 what=$2 target=$3 one_thread_target=$4
+  shift 4
+  command=("$range" "$@" "$file" 2000)
+  base=("$floor" "$file")
+  base_label=""
+  compare "$check" "$what, $input_text" "$target" "$one_thread_target"
+}
+
+# added_case CHECK WHAT TARGET OPTIONS...: Zavoduzad-range with OPTIONS against its plain
+# table on the file of the last input().
+added_case() {
+  local check=$1 what=$2 target=$3
+  shift 3
+  command=("$range" "$@" "$file" 2000)
+  base=("$range" "$file" 2000)
+  base_label="plain table"
+  compare "$check" "$what, $input_text" "$target"
+}
+
+zavoduzad_case wide 1.0 2.0 20000 200 uniform 0.5
+zavoduzad_case long 1.0 2.0 200 20000 uniform 0.5
+zavoduzad_case grid 1.1 2.0 10000 200 grid 0.3
+zavoduzad_case circle 2.0 3.0 5000 100 circle 0.95
+# The floor still converts only the first number of each line; both pass over the rest.
+zavoduzad_case wide4 2.0 "" 20000 200 uniform 0.5 4
+
+window=$(scaled 500000)
+input 3 1000000 uniform 0.8
+command=("$zavoduzad" "$file" 2000 , 1 sma "$window")
+base=("$zavoduzad" "$file" 2000 ,)
+base_label="plain run"
+compare sma "sma $window over the plain run, $input_text" 1.5
+
+input 20000 200 uniform 0.5
+range_case range "Zavoduzad-range base table" 1.3 3.0
+bench_r_range 1.5
+# Every option of Zavoduzad-range at once, and with one edge.
+all_options=(--edge 0.1,Y,high --edge 0.1,Y,low --clean 3 --smooth median:5 --shifts)
+one_edge_options=(--edge 0.1,Y,high --clean 3 --smooth median:5 --shifts)
+range_case options "Zavoduzad-range with every option" 3.0 3.0 "${all_options[@]}"
+peak_memory "options memory" 8 "$range" "${all_options[@]}" "$file" 2000
+range_case one-edge "Zavoduzad-range ${one_edge_options[*]}" 2.0 none "${one_edge_options[@]}"
 # One patch over many years: a value per year, but 17 columns of 8 bytes a
 # year in the table, which is computed whole before it is written, and 2.4
 # times the input's bytes of text to write. Time and memory grow with the
 # years: at most 40 times the floor, and 200 bytes a year plus 16 MiB.
-bench_range_options one-patch "Zavoduzad-range with every option, 1 patch x 2,000,000 years" \
-  40.0 200 1 2000000 uniform 0.5 "${all_options[@]}"
+input 1 2000000 uniform 0.5
+range_case one-patch "Zavoduzad-range with every option" 40.0 "" "${all_options[@]}"
+peak_memory "one-patch memory" 200 "$range" "${all_options[@]}" "$file" 2000
+
 # The shapes of the range, each against the plain table of the same file.
-bench_range_added wkt "Zavoduzad-range --wkt, wide" ratio 2.0 20000 200 uniform 0.5 --wkt
-bench_range_added mcp-percent "Zavoduzad-range --mcp-percent 95, wide" ratio 2.0 \
-  20000 200 uniform 0.5 --mcp-percent 95
-bench_range_added svg "Zavoduzad-range --svg, wide" seconds 1.0 20000 200 uniform 0.5 \
-  --svg "$work_dir/range.svg"
-bench_memory 20000 200 uniform 0.5
-bench_growth 2.3
+input 20000 200 uniform 0.5
+added_case wkt "Zavoduzad-range --wkt" 2.0 --wkt
+added_case mcp-percent "Zavoduzad-range --mcp-percent 95" 2.0 --mcp-percent 95
+added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
+peak_memory memory 16 "$zavoduzad" "$file" 2000 ,
+
+# Growth: Zavoduzad on the circle of twice the patches over the circle.
+input 5000 100 circle 0.95
+base=("$zavoduzad" "$file" 2000 ,)
+base_label="$(grouped "$(scaled 5000)") patches"
+input 10000 100 circle 0.95
+command=("$zavoduzad" "$file" 2000 ,)
+compare growth "circle, twice the patches: $input_text" 2.3
 
 cpu=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
 revision=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 echo
 echo "Zavoduzad benchmark ($revision, $(date -u +%Y-%m-%d), ${cpu:-unknown CPU}, $(nproc) cores):"
-echo "median wall time of $runs runs each; ratio is Zavoduzad over floor (range-r: range_table() in R over Zavoduzad-range)."
+echo "median wall time of $runs runs each, runs alternated; measured is Zavoduzad over the"
+echo "floor (or the base named in its column; range-r: range_table() in R over Zavoduzad-range);"
+echo "threads: 1 is ZAVODUZAD_THREADS=1, all the default ($(nproc) here)."
+((smoke)) && echo "Smoke run: files a hundred times smaller, targets not judged."
 echo
-echo "| check | input | Zavoduzad | floor | measured | target | result |"
-echo "| --- | --- | --- | --- | --- | --- | --- |"
+echo "| check | input | threads | Zavoduzad | floor or base | measured | target | result |"
+echo "| --- | --- | --- | --- | --- | --- | --- | --- |"
 printf '%s\n' "${rows[@]}"
 echo
 if ((failed)); then
