@@ -39,7 +39,11 @@ TFileSource::TFileSource(const std::string& path)
     throw TZavoduzadError(
         CannotRead(path, statusKnown ? "it is a directory" : std::strerror(statusError)));
   }
-  if (S_ISREG(status.st_mode)) ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  if (S_ISREG(status.st_mode)) {
+    // The standard input may stand anywhere in a file: it is read as a stream.
+    if (ownsDescriptor_) regularFileSize_ = static_cast<uint64_t>(status.st_size);
+    ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  }
 }
 
 TFileSource::~TFileSource() {
@@ -49,6 +53,14 @@ TFileSource::~TFileSource() {
 std::size_t TFileSource::Read(char* buffer, std::size_t size) {
   for (;;) {
     const ssize_t got = ::read(descriptor_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) throw TZavoduzadError(CannotRead(path_, std::strerror(errno)));
+  }
+}
+
+std::size_t TFileSource::ReadAt(uint64_t offset, char* buffer, std::size_t size) const {
+  for (;;) {
+    const ssize_t got = ::pread(descriptor_, buffer, size, static_cast<off_t>(offset));
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) throw TZavoduzadError(CannotRead(path_, std::strerror(errno)));
   }

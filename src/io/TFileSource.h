@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zavoduzad {
@@ -31,11 +33,23 @@ class TFileSource {
   // at the end of the file. Fails with "Cannot read MP file ...".
   std::size_t Read(char* buffer, std::size_t size);
 
+  // The size of a regular file opened by its path, which can be read in
+  // parts at once with ReadAt; nothing for a pipe, a device, a terminal or
+  // the standard input.
+  std::optional<uint64_t> RegularFileSize() const { return regularFileSize_; }
+
+  // Reads up to `size` bytes from `offset` on, for a regular file, without
+  // moving where Read goes on; 0 at the end of the file. Safe to call from
+  // several threads at once. Fails with "Cannot read MP file ...".
+  std::size_t ReadAt(uint64_t offset, char* buffer, std::size_t size) const;
+
  private:
   std::string path_;  // as given, for the messages
+  std::optional<uint64_t> regularFileSize_;
 #ifdef _WIN32
   void* handle_;  // the file's HANDLE
   bool ownsHandle_;
+  uint64_t position_ = 0;  // where Read goes on in a regular file
 #else
   int descriptor_;
   bool ownsDescriptor_;

@@ -69,6 +69,28 @@ std::string CannotRead(const std::string& path, const std::string& why) {
   return "Cannot read MP file " + TMessageText::Quote(path) + ": " + why;
 }
 
+// Reads at `offset` when there is one (a regular file), else from where the
+// handle stands (a pipe).
+std::size_t ReadFrom(void* handle, const std::string& path, const uint64_t* offset, char* buffer,
+                     std::size_t size) {
+  constexpr std::size_t kMaxRead = std::size_t{1} << 30;  // a DWORD counts the bytes
+  OVERLAPPED at{};
+  if (offset != nullptr) {
+    at.Offset = static_cast<DWORD>(*offset & 0xFFFFFFFFu);
+    at.OffsetHigh = static_cast<DWORD>(*offset >> 32);
+  }
+  DWORD got = 0;
+  if (::ReadFile(handle, buffer, static_cast<DWORD>(size < kMaxRead ? size : kMaxRead), &got,
+                 offset != nullptr ? &at : nullptr)) {
+    return got;
+  }
+  const DWORD error = ::GetLastError();
+  // The writer of a pipe has closed it, or the offset is past the end: the
+  // end of the file.
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  throw TZavoduzadError(CannotRead(path, Reason(error)));
+}
+
 }  // namespace
 
 TFileSource::TFileSource(const std::string& path)
@@ -99,6 +121,10 @@ TFileSource::TFileSource(const std::string& path)
     if (ownsHandle_) ::CloseHandle(handle_);
     throw TZavoduzadError(CannotRead(path, why));
   }
+  LARGE_INTEGER size{};
+  if (ownsHandle_ && ::GetFileType(handle_) == FILE_TYPE_DISK && ::GetFileSizeEx(handle_, &size)) {
+    regularFileSize_ = static_cast<uint64_t>(size.QuadPart);
+  }
 }
 
 TFileSource::~TFileSource() {
@@ -106,16 +132,16 @@ TFileSource::~TFileSource() {
 }
 
 std::size_t TFileSource::Read(char* buffer, std::size_t size) {
-  constexpr std::size_t kMaxRead = std::size_t{1} << 30;  // a DWORD counts the bytes
-  DWORD got = 0;
-  if (::ReadFile(handle_, buffer, static_cast<DWORD>(size < kMaxRead ? size : kMaxRead), &got,
-                 nullptr)) {
-    return got;
-  }
-  const DWORD error = ::GetLastError();
-  // The writer of a pipe has closed it: the end of the file.
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
-  throw TZavoduzadError(CannotRead(path_, Reason(error)));
+  if (!regularFileSize_) return ReadFrom(handle_, path_, nullptr, buffer, size);
+  // Each read names its offset, so that reads of other parts of the file
+  // (ReadAt), which move the handle's own position, leave this one alone.
+  const std::size_t got = ReadFrom(handle_, path_, &position_, buffer, size);
+  position_ += got;
+  return got;
+}
+
+std::size_t TFileSource::ReadAt(uint64_t offset, char* buffer, std::size_t size) const {
+  return ReadFrom(handle_, path_, &offset, buffer, size);
 }
 
 }  // namespace zavoduzad

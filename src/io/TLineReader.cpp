@@ -26,6 +26,7 @@ bool TLineReader::Refill() {
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
+    bufferOffset_ += begin_;
     begin_ = 0;
   }
   if (end_ == buffer_.size()) {
@@ -59,6 +60,7 @@ TLineReader::TRead TLineReader::ReadLineAcrossRefill(std::string_view& line) {
       if (buffer_[begin_ + length - 1] == '\r') --length;
       if (length > maxLineLength_) FailTooLong();
       line = std::string_view(buffer_.data() + begin_, length);
+      lineOffset_ = bufferOffset_ + begin_;
       begin_ = end_;
       ++lineNumber_;
       return TRead::kLastLine;

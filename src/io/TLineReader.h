@@ -51,6 +51,7 @@ class TLineReader {
     if (length > 0 && start[length - 1] == '\r') --length;
     if (length > maxLineLength_) FailTooLong();
     line = std::string_view(start, length);
+    lineOffset_ = bufferOffset_ + begin_;
     begin_ = static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.data()) + 1;
     ++lineNumber_;
     return TRead::kLine;
@@ -59,6 +60,10 @@ class TLineReader {
   // The 1-based number of the line last read.
   int64_t LineNumber() const { return lineNumber_; }
 
+  // Where the line last read begins: the number of bytes the source gave
+  // before it.
+  uint64_t LineOffset() const { return lineOffset_; }
+
  private:
   bool Refill();
   TRead ReadLineAcrossRefill(std::string_view& line);
@@ -66,9 +71,11 @@ class TLineReader {
 
   TSource source_;
   std::size_t maxLineLength_;
-  std::vector<char> buffer_;  // what was read from the source
-  std::size_t begin_ = 0;     // first byte not yet handed out
-  std::size_t end_ = 0;       // one past the last byte read from the source
+  std::vector<char> buffer_;   // what was read from the source
+  std::size_t begin_ = 0;      // first byte not yet handed out
+  std::size_t end_ = 0;        // one past the last byte read from the source
+  uint64_t bufferOffset_ = 0;  // bytes of the source before buffer_[0]
+  uint64_t lineOffset_ = 0;
   bool sourceEnded_ = false;
   int64_t lineNumber_ = 0;
 };

@@ -27,10 +27,12 @@ TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
   return builder.Take();
 }
 
-void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink) {
+void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
+                       unsigned threads) {
   TFileSource file(path);
   TLineReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
-  TMPSectionReader::Read(reader, startYear, sink);
+  TMPSectionReader::Read(reader, startYear, sink, file.RegularFileSize() ? &file : nullptr,
+                         threads);
 }
 
 void TMPParser::ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink) {

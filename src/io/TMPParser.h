@@ -42,8 +42,11 @@ class TMPParser {
   static TPatches LoadMP(std::istream& stream, int32_t startYear);
 
   // Read as LoadMP does, but hand what is read to `sink` instead of building
-  // a patch set. A failure may leave the sink partly filled.
-  static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink);
+  // a patch set. A failure may leave the sink partly filled. From a regular
+  // file, a sink that takes whole rows (TMPSink::RowContent) may get the
+  // population blocks read on up to `threads` threads.
+  static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
+                     unsigned threads = 1);
   static void ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink);
 
   // A patch from one line of the patch list: "name,x,y[,further fields]".

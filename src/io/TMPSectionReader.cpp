@@ -46,7 +46,8 @@ std::string OnLine(int64_t lineNumber, const std::string& message) {
 
 }  // namespace
 
-void TMPSectionReader::Read(TLineReader& reader, int32_t startYear, TMPSink& sink) {
+void TMPSectionReader::Read(TLineReader& reader, int32_t startYear, TMPSink& sink,
+                            const TFileSource* file, unsigned threads) {
   bool scaleFound = false;
   TSection section = TSection::kBeforeList;
   TPatchIndex index;
@@ -65,7 +66,7 @@ void TMPSectionReader::Read(TLineReader& reader, int32_t startYear, TMPSink& sin
                                      "the patch list is not closed by a \"Migration\" line before "
                                      "the population section (\"Pop. ALL\")"));
       }
-      TPopulationReader(reader, index, startYear, sink).Read();
+      TPopulationReader(reader, index, startYear, sink, file, threads).Read();
       return;
     }
     if (section == TSection::kList || (section == TSection::kBeforeList && OpensList(line))) {

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/TPatch.h"
+#include "model/TPopulationRow.h"
+#include "model/TRun.h"
 
 namespace zavoduzad {
 
@@ -32,6 +35,14 @@ class TMPSink {
   // replaces the values of the same years.
   virtual void SetPopulations(std::size_t slot, int32_t firstYear,
                               const std::vector<double>& populations) = 0;
+
+  // A sink that keeps each block as a TPopulationRow of every year of the
+  // section says in which content; the reader may then make the rows itself,
+  // on several threads, and hand each with SetRow instead of SetPopulations
+  // (in the same order, a later row for a slot replacing the earlier one).
+  // Nothing, the default: SetPopulations only.
+  virtual std::optional<TRun::TContent> RowContent() const { return std::nullopt; }
+  virtual void SetRow(std::size_t /*slot*/, TPopulationRow /*row*/) {}
 };
 
 }  // namespace zavoduzad

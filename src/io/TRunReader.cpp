@@ -34,6 +34,10 @@ class TRunBuilder : public TMPSink {
     }
   }
 
+  std::optional<TRun::TContent> RowContent() const override { return content_; }
+
+  void SetRow(std::size_t slot, TPopulationRow row) override { rows_->Put(slot, std::move(row)); }
+
   void BeginPopulations(int32_t firstYear, int64_t timeSteps) override {
     firstYear_ = firstYear;
     rows_.emplace(names_.size(), static_cast<std::size_t>(timeSteps));
@@ -66,9 +70,8 @@ class TRunBuilder : public TMPSink {
 
 TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content,
                       unsigned threads) {
-  (void)threads;
   TRunBuilder builder(content);
-  TMPParser::ReadMP(path, startYear, builder);
+  TMPParser::ReadMP(path, startYear, builder, threads);
   return builder.Take();
 }
 

@@ -3,18 +3,18 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "model/TPopulationRow.h"
 
 namespace zavoduzad {
 
-// One row of populations per patch slot, every row as long as the file has
-// time steps, each value given back exactly as stored. Rows are kept in the
-// smallest of three forms that holds all their values exactly: 2 bytes a
-// value for whole numbers from 0 to 65535 (what population models mostly
-// write), 4 for floats, 8 otherwise. Fresh memory is what a large file costs
-// most, so a table of a typical file takes a quarter of what doubles would.
-// Memory is taken row by row as rows arrive, never for rows that a file
-// announces but does not hold.
+// One row of populations per patch slot (TPopulationRow), every row as long
+// as the file has time steps, each value given back exactly as stored. Fresh
+// memory is what a large file costs most, so a table of a typical file, in
+// 2-byte rows, takes a quarter of what doubles would. Memory is taken row by
+// row as rows arrive, never for rows that a file announces but does not hold.
 //
 // Rows stored with StoreOccupancy keep one bit a value instead: whether it is
 // above 0, which is all the yearly areas need. Such a row gives no values
@@ -29,16 +29,24 @@ class TPopulationRows {
 
   // Stores the row of `slot`, replacing one stored before; `values` holds
   // Length() values.
-  void Store(std::size_t slot, const std::vector<double>& values);
+  void Store(std::size_t slot, const std::vector<double>& values) {
+    Put(slot, TPopulationRow::Of(values));
+  }
 
   // Stores only which values of the row are above 0 (NaN is not).
-  void StoreOccupancy(std::size_t slot, const std::vector<double>& values);
+  void StoreOccupancy(std::size_t slot, const std::vector<double>& values) {
+    Put(slot, TPopulationRow::OccupancyOf(values));
+  }
 
-  bool Has(std::size_t slot) const { return rows_[slot].Form != TForm::kNone; }
+  // Stores `row`, made of Length() values, as the row of `slot`, replacing
+  // one stored before.
+  void Put(std::size_t slot, TPopulationRow row) { rows_[slot] = std::move(row); }
+
+  bool Has(std::size_t slot) const { return rows_[slot].Form() != TForm::kNone; }
 
   // Whether the row of `slot` gives its values back (stored with Store).
   bool HasValues(std::size_t slot) const {
-    return Has(slot) && rows_[slot].Form != TForm::kOccupancy;
+    return Has(slot) && rows_[slot].Form() != TForm::kOccupancy;
   }
 
   // Writes the row of `slot`, which HasValues(), to out[0] ... out[Length() - 1].
@@ -62,30 +70,21 @@ class TPopulationRows {
   static TPopulationRows Select(TPopulationRows rows, const std::vector<std::size_t>& slots);
 
  private:
-  enum class TForm : uint8_t { kNone, kSmallWhole, kFloat, kDouble, kOccupancy };
-
-  // The values of a row in one of the forms; the others stay empty.
-  struct TRow {
-    TForm Form = TForm::kNone;
-    std::vector<uint16_t> SmallWholes;
-    std::vector<float> Floats;
-    std::vector<double> Doubles;
-    std::vector<uint64_t> OccupiedBits;
-  };
+  using TForm = TPopulationRow::TForm;
 
   // use(values) on the values of a row kept in one of the three value
   // forms; false, without a call, for a row without values.
   template <typename Use>
-  static bool WithValues(const TRow& row, Use use) {
-    switch (row.Form) {
+  static bool WithValues(const TPopulationRow& row, Use use) {
+    switch (row.Form()) {
       case TForm::kSmallWhole:
-        use(row.SmallWholes);
+        use(std::get<std::vector<uint16_t>>(row.values_));
         return true;
       case TForm::kFloat:
-        use(row.Floats);
+        use(std::get<std::vector<float>>(row.values_));
         return true;
       case TForm::kDouble:
-        use(row.Doubles);
+        use(std::get<std::vector<double>>(row.values_));
         return true;
       case TForm::kOccupancy:
       case TForm::kNone:
@@ -95,23 +94,24 @@ class TPopulationRows {
   }
 
   std::size_t length_ = 0;
-  std::vector<TRow> rows_;
+  std::vector<TPopulationRow> rows_;
 };
 
 template <typename Visit>
 void TPopulationRows::ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count,
                                       Visit visit) const {
-  const TRow& row = rows_[slot];
+  const TPopulationRow& row = rows_[slot];
   const bool hasValues = WithValues(row, [&](const auto& values) {
     for (std::size_t i = first; i < first + count; ++i) {
       if (values[i] > 0) visit(i);
     }
   });
-  if (hasValues || row.Form != TForm::kOccupancy) return;
+  if (hasValues || row.Form() != TForm::kOccupancy) return;
+  const std::vector<uint64_t>& bits = std::get<std::vector<uint64_t>>(row.values_);
   // Word by word, set bits only: most of a sparse row costs nothing.
   const std::size_t end = first + count;
   for (std::size_t w = first / 64; w * 64 < end; ++w) {
-    uint64_t word = row.OccupiedBits[w];
+    uint64_t word = bits[w];
     if (w * 64 < first) word &= ~uint64_t{0} << (first % 64);
     if (end < w * 64 + 64) word &= (uint64_t{1} << (end % 64)) - 1;
     for (; word != 0; word &= word - 1) {
