@@ -4,7 +4,7 @@
 #
 #   fuzz/run.sh TARGET SECONDS [WORK_DIR [libFuzzer options...]]
 #
-# TARGET is mp_reader, whole_run or analyses. New inputs go to WORK_DIR (a
+# TARGET is mp_reader, whole_run, analyses or range. New inputs go to WORK_DIR (a
 # temporary folder, removed afterwards, when none is given), the full log to
 # WORK_DIR.log, and every input that finds a fault to build/fuzz/artifacts/.
 # Exits with 0 when the time ran out without a fault, otherwise with
@@ -20,10 +20,10 @@ target=$1
 seconds=$2
 work=${3:-}
 case "$target" in
-  mp_reader | whole_run) seeds=(fuzz/corpus/mp tests/fixtures examples) dict=(-dict=fuzz/mp.dict) ;;
+  mp_reader | whole_run | range) seeds=(fuzz/corpus/mp tests/fixtures examples) dict=(-dict=fuzz/mp.dict) ;;
   analyses) seeds=(fuzz/corpus/analyses) dict=() ;;
   *)
-    echo "Unknown fuzz target: $target (mp_reader, whole_run or analyses)" >&2
+    echo "Unknown fuzz target: $target (mp_reader, whole_run, analyses or range)" >&2
     exit 2
     ;;
 esac

@@ -57,3 +57,14 @@ check_string <- function(value, name, call) {
   }
   value
 }
+
+# Fails unless the suggested package `package`, which `what` needs, is
+# installed.
+need_package <- function(package, what, call) {
+  if (!requireNamespace(package, quietly = TRUE)) {
+    argument_error(sprintf(
+      "%s needs the package '%s', which is not installed: install.packages(\"%s\")",
+      what, package, package
+    ), call)
+  }
+}

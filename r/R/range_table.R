@@ -1,13 +1,40 @@
 range_table <- function(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
-                        clean = NULL, cores = getOption("zavoduzad.cores", 1L)) {
+                        clean = NULL, mcp_percent = NULL, wkt = FALSE,
+                        cores = getOption("zavoduzad.cores", 1L)) {
   call <- match.call()
+  read_range_table(path, start_year, edges, smooth, shifts, clean, mcp_percent,
+                   check_flag(wkt, "wkt", call), cores, call)
+}
+
+range_sf <- function(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
+                     clean = NULL, mcp_percent = NULL, cores = getOption("zavoduzad.cores", 1L)) {
+  call <- match.call()
+  need_package("sf", "range_sf()", call)
+  table <- read_range_table(path, start_year, edges, smooth, shifts, clean, mcp_percent, TRUE,
+                            cores, call)
+  # A year without occupied patch has no shape: the empty geometry, whose
+  # area is 0 as mcp_area is.
+  shapes <- table$mcp_wkt
+  shapes[is.na(shapes)] <- "GEOMETRYCOLLECTION EMPTY"
+  table$mcp_wkt <- NULL
+  class(table) <- "data.frame"
+  table$mcp <- sf::st_as_sfc(shapes)
+  sf::st_sf(table, sf_column_name = "mcp")
+}
+
+# The table of Zavoduzad-range for the arguments of range_table(), checked
+# in the name of the user's `call`.
+read_range_table <- function(path, start_year, edges, smooth, shifts, clean, mcp_percent, wkt,
+                             cores, call) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   options <- c(
     edge_options(edges, call),
     smooth_option(smooth, call),
     if (check_flag(shifts, "shifts", call)) "--shifts",
-    if (!is.null(clean)) c("--clean", as.character(check_whole(clean, "clean", 0L, call)))
+    if (!is.null(clean)) c("--clean", as.character(check_whole(clean, "clean", 0L, call))),
+    mcp_percent_options(mcp_percent, call),
+    if (wkt) "--wkt"
   )
   cores <- check_cores(cores, call)
 
@@ -16,6 +43,8 @@ range_table <- function(path, start_year, edges = NULL, smooth = NULL, shifts = 
   }, call)
   tables <- lapply(results, `[[`, "columns")
   table <- bind_tables(path, tables, names(tables[[1L]]))
+  # Text even when no file has a year.
+  if (wkt) table$mcp_wkt <- as.character(table$mcp_wkt)
   class(table) <- c("zavoduzad_range", class(table))
   table
 }
@@ -37,12 +66,8 @@ edge_options <- function(edges, call) {
         "'edges' as a data frame needs the columns share (numbers), axis and end", call
       )
     }
-    # The share in full precision: the command names the columns after the
-    # shortest text of the number it reads.
-    share <- as.character(edges$share)
-    inexact <- !is.na(edges$share) & suppressWarnings(as.numeric(share)) != edges$share
-    share[inexact] <- sprintf("%.17g", edges$share[inexact])
-    edges <- paste(share, as.character(edges$axis), as.character(edges$end), sep = ",")
+    edges <- paste(full_text(edges$share), as.character(edges$axis), as.character(edges$end),
+                   sep = ",")
   }
   if (!is.character(edges) || anyNA(edges)) {
     argument_error(paste0(
@@ -61,4 +86,27 @@ smooth_option <- function(smooth, call) {
   options <- c("--smooth", smooth)
   check_range_options(options, "smooth", call)
   options
+}
+
+# The --mcp-percent options of `mcp_percent`, numbers above 0 and at most 100.
+mcp_percent_options <- function(mcp_percent, call) {
+  if (is.null(mcp_percent)) return(character())
+  if (!is.numeric(mcp_percent) || length(mcp_percent) == 0L || anyNA(mcp_percent)) {
+    argument_error(paste0(
+      "'mcp_percent' must be NULL or numbers above 0 and at most 100, not ",
+      show_value(mcp_percent)
+    ), call)
+  }
+  options <- as.vector(rbind("--mcp-percent", full_text(mcp_percent)))
+  check_range_options(options, "mcp_percent", call)
+  options
+}
+
+# Numbers as text in full precision: the command names its columns after the
+# shortest text of the number it reads, which must be the user's number.
+full_text <- function(values) {
+  text <- as.character(values)
+  inexact <- !is.na(values) & suppressWarnings(as.numeric(text)) != values
+  text[inexact] <- sprintf("%.17g", values[inexact])
+  text
 }

@@ -5,12 +5,14 @@
   The yearly range table of the command \command{Zavoduzad-range}: total
   population, occupied patches, MCP area, centroid of the occupied patches
   and population-weighted centroid, optionally the weighted centroids of the
-  leading or trailing part of the population, smoothing and shifts. Same
-  column names, same numbers to the last digit.
+  leading or trailing part of the population, smoothing, shifts, the MCP of
+  a share of the patches and each year's MCP as Well-Known Text. Same
+  column names, same numbers to the last digit, same text.
 }
 \usage{
 range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
-            clean = NULL, cores = getOption("zavoduzad.cores", 1L))
+            clean = NULL, mcp_percent = NULL, wkt = FALSE,
+            cores = getOption("zavoduzad.cores", 1L))
 }
 \arguments{
   \item{path}{paths of MP files (a character vector).}
@@ -31,23 +33,39 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
     shift since the first year with a centroid).}
   \item{clean}{\code{NULL}, or a run length K: only the patches that hold a
     population other than 0 in K successive years are analysed.}
+  \item{mcp_percent}{\code{NULL}, or numbers P above 0 and at most 100, as
+    the command's \option{--mcp-percent} takes them: each adds the column
+    \code{mcp_area_P} (such as \code{mcp_area_95}) after \code{mcp_area},
+    the area of the MCP of the P \% of each year's occupied patches nearest
+    to their centroid (the number kept is P \% of them rounded up, the
+    earlier name first among equally near ones; fewer than three kept
+    patches give 0). \code{100} gives \code{mcp_area}.}
+  \item{wkt}{\code{TRUE} adds the last column, \code{mcp_wkt}: each year's
+    MCP as Well-Known Text, the text of the command's \option{--wkt}
+    (\code{"POLYGON ((x y, ...))"}, \code{"LINESTRING (...)"} when the
+    occupied patches lie on one line, \code{"POINT (x y)"} for one place,
+    \code{NA} when no patch is occupied). \code{\link{range_sf}} gives the
+    shapes as an \pkg{sf} object.}
   \item{cores}{the number of files read at a time (see
     \link[=zavoduzad-package]{Several files}).}
 }
 \value{
   A data frame of class \code{"zavoduzad_range"}: the column \code{file},
   then the columns of the command's table (\code{year}, \code{total_population},
-  \code{occupied_patches}, \code{mcp_area}, \code{centroid_x}, \code{centroid_y},
-  \code{weighted_x}, \code{weighted_y}, then the edge, shift and drift columns
-  asked for). \code{year} and \code{occupied_patches} are integers. A value
+  \code{occupied_patches}, \code{mcp_area}, the \code{mcp_area_P} columns
+  asked for, \code{centroid_x}, \code{centroid_y}, \code{weighted_x},
+  \code{weighted_y}, then the edge, shift and drift columns asked for, and
+  \code{mcp_wkt} last). \code{year} and \code{occupied_patches} are
+  integers, \code{mcp_wkt} is text. A value
   that does not exist (the centroid of a year without population, a year
   that a smoothed series does not cover) is \code{NA}, an empty cell in the
   command's output. The README of the project describes every column.
 }
-\seealso{\code{\link{plot.zavoduzad_range}}}
+\seealso{\code{\link{plot.zavoduzad_range}}, \code{\link{range_sf}}}
 \examples{
 file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
 range_table(file, 2000)
 range_table(file, 2000, edges = "0.25,Y,high", smooth = "median:3", shifts = TRUE)
 range_table(file, 2000, edges = data.frame(share = 0.5, axis = "X", end = "low"))
+range_table(file, 2000, mcp_percent = c(95, 50), wkt = TRUE)
 }

@@ -11,7 +11,9 @@
   \code{\link{mcp_areas}} gives the yearly areas of the minimum convex
   polygon (MCP) around the occupied patches, \code{\link{range_table}} the
   yearly range table (totals, occupied patches, MCP area, centroids,
-  population-weighted centroids, edge centroids, shifts), and
+  population-weighted centroids, edge centroids, shifts, the MCP of a share
+  of the patches, the MCP as Well-Known Text), \code{\link{range_sf}} the
+  same table with each year's MCP as an \pkg{sf} geometry, and
   \code{\link{read_mp}} the patches and populations themselves.
   \code{\link{plot.zavoduzad_range}} draws a range table.
 }

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/TCentroidTools.h"
 #include "analysis/TRunTools.h"
+#include "app/TAreaLines.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeTable.h"
@@ -85,11 +85,19 @@ SEXP WholeColumn(const std::vector<double>& values) {
   return Rcpp::IntegerVector(values.begin(), values.end());
 }
 
-// The year lines of Zavoduzad: a label and an area each.
-struct TAreaRows {
-  std::vector<int> Years;
-  std::vector<double> Areas;
-};
+// A column of text, such as the shapes of mcp_wkt, with NA for the empty
+// cell.
+Rcpp::CharacterVector TextColumn(const std::vector<std::string>& cells) {
+  Rcpp::CharacterVector column(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].empty()) {
+      column[i] = NA_STRING;
+    } else {
+      column[i] = cells[i];
+    }
+  }
+  return column;
+}
 
 // What read_mp() returns of a run: the patches in name order, as a patch set
 // walks them, and a matrix with a row per patch and a column per year, NA
@@ -131,26 +139,23 @@ Rcpp::List RunContents(const TRun& run) {
 Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
                          const std::string& smoothing, int window) {
   return ResultOrError([&] {
-    const TAreaRows rows = RunInterruptibly([=] {
+    const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
       const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy);
-      std::vector<double> series = TRunTools::YearlyMcpAreas(run);
-      int64_t labelShift = 0;
-      if (smoothing == "sma") {
-        series = TCentroidTools::MovingAverageSmoothing(series, window);
-        // Each mean stands at the middle year of its window.
-        labelShift = (window - 1) / 2;
-      } else if (smoothing == "exp") {
-        series = TCentroidTools::ExponentialSmoothing(series, 2.0 / (window + 1.0));
-      }
-      TAreaRows kept;
-      for (std::size_t i = static_cast<std::size_t>(burnIn - 1); i < series.size(); ++i) {
-        kept.Years.push_back(static_cast<int>(startYear + labelShift + static_cast<int64_t>(i)));
-        kept.Areas.push_back(series[i]);
-      }
-      return kept;
+      const TAreaLines::TSmoothing method =
+          smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
+          : smoothing == "exp" ? TAreaLines::TSmoothing::kExponential
+                               : TAreaLines::TSmoothing::kNone;
+      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run), startYear, burnIn, method, window);
     });
-    return Rcpp::List::create(Rcpp::Named("year") = rows.Years, Rcpp::Named("area") = rows.Areas);
+    // The years are those of the run, which fit a 32-bit year.
+    Rcpp::IntegerVector years(lines.size());
+    Rcpp::NumericVector areas(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      years[i] = static_cast<int>(lines[i].Year);
+      areas[i] = lines[i].Area;
+    }
+    return Rcpp::List::create(Rcpp::Named("year") = years, Rcpp::Named("area") = areas);
   });
 }
 
@@ -180,7 +185,11 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
       const TRangeTable::TColumn& column = table.Columns()[c];
       names[c] = column.Name;
-      columns[c] = column.Whole ? WholeColumn(column.Values) : SEXP(WithNA(column.Values));
+      if (!column.Texts.empty()) {
+        columns[c] = TextColumn(column.Texts);
+      } else {
+        columns[c] = column.Whole ? WholeColumn(column.Values) : SEXP(WithNA(column.Values));
+      }
     }
     columns.attr("names") = names;
     return Rcpp::List::create(Rcpp::Named("columns") = columns);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/TCentroidTools.h"
 #include "analysis/TRunTools.h"
+#include "app/TAreaLines.h"
 #include "app/TArguments.h"
 #include "app/TCommand.h"
 #include "app/TZavoduzadHelp.h"
@@ -23,7 +23,7 @@ const char* const kZavoduzadUsage =
 
 namespace {
 
-enum class TSmoothing { kNone, kMovingAverage, kExponential };
+using TSmoothing = TAreaLines::TSmoothing;
 
 struct TSettings {
   std::string MPFile;
@@ -65,18 +65,6 @@ std::optional<TSettings> ReadSettings(const std::vector<std::string>& arguments)
   return settings;
 }
 
-std::vector<double> Smooth(const TSettings& settings, std::vector<double> series) {
-  switch (settings.Smoothing) {
-    case TSmoothing::kMovingAverage:
-      return TCentroidTools::MovingAverageSmoothing(series, settings.WindowSize);
-    case TSmoothing::kExponential:
-      return TCentroidTools::ExponentialSmoothing(series, 2.0 / (settings.WindowSize + 1.0));
-    case TSmoothing::kNone:
-      break;
-  }
-  return series;
-}
-
 // A double as a stream writes it by default: general notation, six
 // significant digits.
 void AppendDouble(std::string& text, double value) {
@@ -86,17 +74,14 @@ void AppendDouble(std::string& text, double value) {
   text.append(digits, result.ptr);
 }
 
-// The year lines from the burn-in on. A moving average's entry i stands for
-// the window that starts at position i, so it is labelled with the year in
-// the middle of that window.
-std::string FormatYearLines(const TSettings& settings, const std::vector<double>& series) {
-  const int64_t shift =
-      settings.Smoothing == TSmoothing::kMovingAverage ? (settings.WindowSize - 1) / 2 : 0;
+std::string FormatYearLines(const TSettings& settings, std::vector<double> areas) {
   std::string text;
-  for (std::size_t i = static_cast<std::size_t>(settings.BurnIn - 1); i < series.size(); ++i) {
-    text += std::to_string(settings.StartYear + shift + static_cast<int64_t>(i));
+  for (const TAreaLines::TLine& line :
+       TAreaLines::Of(std::move(areas), settings.StartYear, settings.BurnIn, settings.Smoothing,
+                      settings.WindowSize)) {
+    text += std::to_string(line.Year);
     text += settings.Delimiter;
-    AppendDouble(text, series[i]);
+    AppendDouble(text, line.Area);
     text += '\n';
   }
   return text;
@@ -109,10 +94,9 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
   if (!settings) return {1, kZavoduzadUsage, {}};
   const TRun run =
       TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy);
-  const std::vector<double> series = Smooth(*settings, TRunTools::YearlyMcpAreas(run));
   std::string text =
       "Num patches loaded" + settings->Delimiter + std::to_string(run.PatchCount()) + "\n";
-  text += FormatYearLines(*settings, series);
+  text += FormatYearLines(*settings, TRunTools::YearlyMcpAreas(run));
   return {0, "", [text = std::move(text)](TTextWriter& out) { out.Append(text); }};
 }
 

@@ -79,6 +79,7 @@ TEST_F(ZavoduzadCliTest, SettingsShapeTheYearLines) {
       {{kExample, "2000", ",", "9", "sma", "3"},
        "Num patches loaded,12\n2009,166.667\n2010,137.5\n2011,120.833\n"},
       {{kExample, "2000", ",", "10", "sma", "4"}, "Num patches loaded,12\n2010,103.125\n"},
+      {{kExample, "2000", ",", "1", "sma", "14"}, "Num patches loaded,12\n"},
       {{kExample, "2000", ",", "13", "exp", "1"}, "Num patches loaded,12\n2012,0\n"},
       {{kExample, "2000", ",", "5", "exp", "3"},
        "Num patches loaded,12\n2004,200\n2005,300\n2006,400\n2007,300\n2008,275\n2009,162.5\n"

@@ -48,11 +48,40 @@ condition_of <- function(expr) {
 }
 
 # A table's rows as a command writes them: cells joined by commas, every
-# number in its shortest round-trip text, an empty cell for NA.
+# number in its shortest round-trip text, text quoted as CSV quotes it, an
+# empty cell for NA.
 as_command_rows <- function(table) {
   cells <- lapply(table, function(column) {
-    if (is.integer(column)) ifelse(is.na(column), "", as.character(column))
-    else zavoduzad:::cpp_shortest_text(column)
+    if (is.character(column)) {
+      ifelse(is.na(column), "", paste0("\"", gsub("\"", "\"\"", column, fixed = TRUE), "\""))
+    } else if (is.integer(column)) {
+      ifelse(is.na(column), "", as.character(column))
+    } else {
+      zavoduzad:::cpp_shortest_text(column)
+    }
   })
   do.call(paste, c(cells, sep = ","))
+}
+
+# For every MP file of the fixtures and every setting, runs the command
+# `binary` with arguments(file, setting$command) and the package's function
+# `read` with (file, 2000, setting$r...). Where the command fails, `read` must
+# stop with a zavoduzad_error of the command's message; elsewhere
+# expect_same(result, lines of the command's output, label) compares them.
+compare_with_command <- function(binary, settings, arguments, read, expect_same) {
+  for (file in all_mp_files()) {
+    for (setting in settings) {
+      command_arguments <- arguments(file, setting$command)
+      label <- paste(command_arguments, collapse = " ")
+      run <- run_command(binary, command_arguments)
+      failure <- condition_of(result <- do.call(read, c(list(file, 2000), setting$r)))
+      if (run$status != 0L) {
+        expect_s3_class(failure, "zavoduzad_error")
+        expect_identical(conditionMessage(failure), run$err, info = label)
+        next
+      }
+      expect_null(failure, info = label)
+      expect_same(result, run$out, label)
+    }
+  }
 }

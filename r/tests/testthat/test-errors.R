@@ -73,6 +73,13 @@ test_that("a bad argument is an R error that names it", {
     list(quote(range_table(file, 2000, smooth = c("sma:3", "exp:0.3"))), "'smooth' must be a single string"),
     list(quote(range_table(file, 2000, shifts = NA)), "'shifts' must be TRUE or FALSE"),
     list(quote(range_table(file, 2000, clean = -1)), "'clean' must be a single whole number from 0"),
+    list(quote(range_table(file, 2000, mcp_percent = 0)),
+         "'mcp_percent' is invalid: --mcp-percent P must be greater than 0 and at most 100: 0"),
+    list(quote(range_table(file, 2000, mcp_percent = c(95, 95))),
+         "'mcp_percent' is invalid: --mcp-percent 95 is given twice"),
+    list(quote(range_table(file, 2000, mcp_percent = "95")), "'mcp_percent' must be NULL or numbers"),
+    list(quote(range_table(file, 2000, mcp_percent = c(95, NA))), "'mcp_percent' must be NULL or numbers"),
+    list(quote(range_table(file, 2000, wkt = "yes")), "'wkt' must be TRUE or FALSE"),
     list(quote(read_mp(file, NULL)), "'start_year' must be a single whole number")
   )
   for (case in cases) {

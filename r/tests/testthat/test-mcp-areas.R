@@ -48,24 +48,15 @@ test_that("the areas are the numbers that Zavoduzad prints, to its six digits", 
     list(command = c("2", "sma", "2"), r = list(burn_in = 2, smoothing = "sma", window = 2)),
     list(command = c("1", "exp", "4"), r = list(smoothing = "exp", window = 4))
   )
-  for (file in all_mp_files()) {
-    for (setting in settings) {
-      arguments <- c(file, "2000", ",", setting$command)
-      label <- paste(arguments, collapse = " ")
-      run <- run_command(binary, arguments)
-      failure <- condition_of(areas <- do.call(mcp_areas, c(list(file, 2000), setting$r)))
-      if (run$status != 0L) {
-        expect_s3_class(failure, "zavoduzad_error")
-        expect_identical(conditionMessage(failure), run$err, info = label)
-        next
-      }
-      expect_null(failure, info = label)
+  compare_with_command(
+    binary, settings, function(file, options) c(file, "2000", ",", options), mcp_areas,
+    function(areas, out, label) {
       # The command writes C++'s "inf" and "nan" (with the sign of the NaN);
       # R writes "Inf" and "NaN".
       six_digits <- sprintf("%.6g", areas$area)
       six_digits <- sub("^(-?)Inf$", "\\1inf", sub("^NaN$", "nan", six_digits))
       expect_identical(sprintf("%d,%s", areas$year, six_digits),
-                       sub(",-nan$", ",nan", run$out[-1L]), info = label)
+                       sub(",-nan$", ",nan", out[-1L]), info = label)
     }
-  }
+  )
 })

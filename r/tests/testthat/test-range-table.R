@@ -46,25 +46,19 @@ test_that("the table is Zavoduzad-range's, to the last digit", {
     list(command = c("--smooth", "median:3", "--shifts"), r = list(smooth = "median:3", shifts = TRUE)),
     list(command = c("--smooth", "sma:2", "--clean", "2"), r = list(smooth = "sma:2", clean = 2)),
     list(command = c("--smooth", "exp:0.3", "--edge", "0.25,Y,low"),
-         r = list(smooth = "exp:0.3", edges = "0.25,Y,low"))
+         r = list(smooth = "exp:0.3", edges = "0.25,Y,low")),
+    list(command = c("--mcp-percent", "95", "--mcp-percent", "50", "--wkt"),
+         r = list(mcp_percent = c(95, 50), wkt = TRUE)),
+    list(command = c("--wkt", "--clean", "2", "--mcp-percent", "100"),
+         r = list(wkt = TRUE, clean = 2, mcp_percent = 100))
   )
-  for (file in all_mp_files()) {
-    for (setting in settings) {
-      arguments <- c(setting$command, file, "2000")
-      label <- paste(arguments, collapse = " ")
-      run <- run_command(binary, arguments)
-      failure <- condition_of(table <- do.call(range_table, c(list(file, 2000), setting$r)))
-      if (run$status != 0L) {
-        expect_s3_class(failure, "zavoduzad_error")
-        expect_identical(conditionMessage(failure), run$err, info = label)
-        next
-      }
-      expect_null(failure, info = label)
-      expect_identical(paste(names(table)[-1L], collapse = ","), run$out[[1L]], info = label)
-      expect_identical(as_command_rows(table[, -1L, drop = FALSE]),
-                       run$out[-1L], info = label)
+  compare_with_command(
+    binary, settings, function(file, options) c(options, file, "2000"), range_table,
+    function(table, out, label) {
+      expect_identical(paste(names(table)[-1L], collapse = ","), out[[1L]], info = label)
+      expect_identical(as_command_rows(table[, -1L, drop = FALSE]), out[-1L], info = label)
     }
-  }
+  )
 })
 
 test_that("plot() draws the area and the track of one file or several", {

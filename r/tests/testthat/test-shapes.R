@@ -1,0 +1,58 @@
+test_that("wkt gives each year's MCP as the command's text, NA where no patch is occupied", {
+  table <- range_table(example_file(), 2000, wkt = TRUE)
+  expect_identical(names(table)[[length(table)]], "mcp_wkt")
+  expect_identical(table$mcp_wkt[1:5], c(
+    NA, "POINT (10 10)", "LINESTRING (0 0, 20 0)", "LINESTRING (20 0, 0 0)",
+    "POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))"
+  ))
+  # The other columns are those of the table without it.
+  expect_identical(table[, names(table) != "mcp_wkt"], range_table(example_file(), 2000))
+  # Text even for a file without years.
+  empty <- range_table(fixture("corpus", "zero_time_steps.mp"), 2000, wkt = TRUE)
+  expect_identical(empty$mcp_wkt, character())
+})
+
+test_that("mcp_percent gives the README's worked example", {
+  table <- range_table(fixture("range", "outlier.mp"), 2000, mcp_percent = c(80, 60, 100))
+  expect_identical(names(table)[5:8], c("mcp_area", "mcp_area_80", "mcp_area_60", "mcp_area_100"))
+  expect_identical(table$mcp_area_80, c(19.5, 4.5, 0))
+  expect_identical(table$mcp_area_60, c(4.5, 0, 0))
+  expect_identical(table$mcp_area_100, table$mcp_area)
+  # A share that is no short decimal names its column in its shortest text.
+  third <- range_table(fixture("range", "outlier.mp"), 2000, mcp_percent = 100 / 3)
+  expect_true("mcp_area_33.333333333333336" %in% names(third))
+})
+
+test_that("range_sf gives the table with the shapes as sf geometries of area mcp_area", {
+  skip_if_not_installed("sf")
+  shapes <- 0L
+  for (file in all_mp_files()) {
+    table <- tryCatch(range_table(file, 2000, mcp_percent = 95), zavoduzad_error = function(e) NULL)
+    if (is.null(table)) next
+    ranges <- range_sf(file, 2000, mcp_percent = 95)
+    expect_s3_class(ranges, "sf")
+    expect_identical(attr(ranges, "sf_column"), "mcp")
+    expect_identical(sf::st_drop_geometry(ranges), as.data.frame(unclass(table)), info = file)
+    kinds <- as.character(sf::st_geometry_type(ranges))
+    expect_identical(kinds == "GEOMETRYCOLLECTION", table$occupied_patches == 0L, info = file)
+    expect_true(all(kinds[table$mcp_area > 0] == "POLYGON"), info = file)
+    # The areas as GEOS measures them, as close as rounding lets two sums of
+    # products be; beyond the range of doubles only the library's is exact.
+    areas <- as.numeric(sf::st_area(ranges))
+    finite <- is.finite(table$mcp_area) & is.finite(areas)
+    expect_true(all(abs(areas[finite] - table$mcp_area[finite]) <=
+                      1e-9 * abs(table$mcp_area[finite]) + 1e-300), info = file)
+    shapes <- shapes + sum(kinds != "GEOMETRYCOLLECTION")
+  }
+  expect_gt(shapes, 50L)
+})
+
+test_that("range_sf without sf is an argument error that says what to install", {
+  failure <- condition_of(zavoduzad:::need_package("zavoduzad.no.such.package", "range_sf()",
+                                                   quote(range_sf("a.mp", 2000))))
+  expect_s3_class(failure, "zavoduzad_argument_error")
+  expect_identical(conditionMessage(failure), paste0(
+    "range_sf() needs the package 'zavoduzad.no.such.package', which is not installed: ",
+    "install.packages(\"zavoduzad.no.such.package\")"
+  ))
+})
