@@ -2,11 +2,15 @@
 // refuse them with a TZavoduzadError and with nothing else; what it accepts
 // keeps the reader's promises. The same bytes cut into lines in one piece and
 // from a source that hands them out a few at a time give the same lines.
+// The same bytes as a file read in parts on several threads give the run
+// that one thread reads, or the same failure.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,6 +19,7 @@
 #include "FuzzCheck.h"
 #include "io/TLineReader.h"
 #include "io/TMPParser.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad::fuzz {
@@ -133,6 +138,53 @@ void CheckPatchSet(const TPatches& patches, int32_t startYear) {
   }
 }
 
+// The run of the file read by one thread, or the failure's message.
+struct TRead {
+  std::optional<TRun> Run;
+  std::string Error;
+};
+
+TRead ReadFile(const std::string& path, int32_t startYear, TRun::TContent content, unsigned threads,
+               uint64_t minPartBytes) {
+  TRead read;
+  try {
+    read.Run = TRunReader::Load(path, startYear, content, threads, minPartBytes);
+  } catch (const TZavoduzadError& error) {
+    read.Error = error.what();
+  }
+  return read;
+}
+
+void CheckReadInParts(std::string_view text, int32_t startYear, unsigned long long hash) {
+  const std::string& path = WrittenInput(text);
+  const TRun::TContent content =
+      hash % 2 == 0 ? TRun::TContent::kPopulations : TRun::TContent::kOccupancy;
+  const TRead one = ReadFile(path, startYear, content, 1, TParallelBlockReader::kMinPartBytes);
+  const TRead parts = ReadFile(path, startYear, content, 2 + (hash >> 4) % 6, 1 + (hash >> 8) % 64);
+  Check(one.Error == parts.Error, "read in parts, the file fails otherwise");
+  if (!one.Run) return;
+  const TRun& a = *one.Run;
+  const TRun& b = *parts.Run;
+  Check(a.PatchCount() == b.PatchCount() && a.Years() == b.Years() && a.Scale() == b.Scale(),
+        "read in parts, the file gives other patches or years");
+  for (std::size_t slot = 0; slot < a.PatchCount(); ++slot) {
+    Check(a.Name(slot) == b.Name(slot) && a.Position(slot) == b.Position(slot),
+          "read in parts, a patch changes");
+    Check(a.HoldsYears(slot) == b.HoldsYears(slot), "read in parts, a patch loses its years");
+    if (!a.HoldsYears(slot)) continue;
+    std::vector<std::size_t> occupiedA;
+    std::vector<std::size_t> occupiedB;
+    a.ForEachOccupiedYear(slot, 0, a.YearCount(), [&](std::size_t i) { occupiedA.push_back(i); });
+    b.ForEachOccupiedYear(slot, 0, b.YearCount(), [&](std::size_t i) { occupiedB.push_back(i); });
+    Check(occupiedA == occupiedB, "read in parts, a patch is occupied in other years");
+    for (std::size_t i = 0; a.KeepsPopulations() && i < a.YearCount(); ++i) {
+      Check(std::bit_cast<uint64_t>(a.Population(slot, i)) ==
+                std::bit_cast<uint64_t>(b.Population(slot, i)),
+            "read in parts, a population changes");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zavoduzad::fuzz
 
@@ -156,5 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   } catch (const TZavoduzadError& error) {
     CheckMessage(error.what());
   }
+  // A file and threads cost more than the rest: one input in four.
+  if ((hash >> 40) % 4 == 0) CheckReadInParts(text, startYear, hash);
   return 0;
 }

@@ -27,12 +27,12 @@ TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
   return builder.Take();
 }
 
-void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
-                       unsigned threads) {
+void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink, unsigned threads,
+                       uint64_t minPartBytes) {
   TFileSource file(path);
   TLineReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
-  TMPSectionReader::Read(reader, startYear, sink, file.RegularFileSize() ? &file : nullptr,
-                         threads);
+  const TBlockSplit split{file.RegularFileSize() ? &file : nullptr, threads, minPartBytes};
+  TMPSectionReader::Read(reader, startYear, sink, split);
 }
 
 void TMPParser::ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/TMPSink.h"
+#include "io/TParallelBlockReader.h"
 #include "model/TPatch.h"
 #include "model/TPatches.h"
 
@@ -44,9 +45,11 @@ class TMPParser {
   // Read as LoadMP does, but hand what is read to `sink` instead of building
   // a patch set. A failure may leave the sink partly filled. From a regular
   // file, a sink that takes whole rows (TMPSink::RowContent) may get the
-  // population blocks read on up to `threads` threads.
+  // population blocks read on up to `threads` threads, in parts of at least
+  // `minPartBytes` (TParallelBlockReader).
   static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
-                     unsigned threads = 1);
+                     unsigned threads = 1,
+                     uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
   static void ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink);
 
   // A patch from one line of the patch list: "name,x,y[,further fields]".

@@ -47,7 +47,7 @@ std::string OnLine(int64_t lineNumber, const std::string& message) {
 }  // namespace
 
 void TMPSectionReader::Read(TLineReader& reader, int32_t startYear, TMPSink& sink,
-                            const TFileSource* file, unsigned threads) {
+                            TBlockSplit split) {
   bool scaleFound = false;
   TSection section = TSection::kBeforeList;
   TPatchIndex index;
@@ -66,7 +66,7 @@ void TMPSectionReader::Read(TLineReader& reader, int32_t startYear, TMPSink& sin
                                      "the patch list is not closed by a \"Migration\" line before "
                                      "the population section (\"Pop. ALL\")"));
       }
-      TPopulationReader(reader, index, startYear, sink, file, threads).Read();
+      TPopulationReader(reader, index, startYear, sink, split).Read();
       return;
     }
     if (section == TSection::kList || (section == TSection::kBeforeList && OpensList(line))) {

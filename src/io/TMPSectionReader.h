@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "io/TFileSource.h"
 #include "io/TLineReader.h"
 #include "io/TMPSink.h"
+#include "io/TParallelBlockReader.h"
 
 namespace zavoduzad {
 
@@ -21,11 +21,9 @@ class TMPSectionReader {
   // Reads the file from `reader` into `sink`. Fails for a patch line without
   // a name, x and y or with a coordinate that is no finite number, for a
   // population section met while the patch list is still open, and for a
-  // file with neither a patch list nor a population section. Given the
-  // regular file that `reader` reads, the population blocks may be read on
-  // up to `threads` threads (TPopulationReader).
-  static void Read(TLineReader& reader, int32_t startYear, TMPSink& sink,
-                   const TFileSource* file = nullptr, unsigned threads = 1);
+  // file with neither a patch list nor a population section. The population
+  // blocks may be read in parts as `split` allows (TPopulationReader).
+  static void Read(TLineReader& reader, int32_t startYear, TMPSink& sink, TBlockSplit split = {});
 };
 
 }  // namespace zavoduzad

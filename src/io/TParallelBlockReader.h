@@ -43,4 +43,13 @@ class TParallelBlockReader {
                    const TPut& put, uint64_t minPartBytes = kMinPartBytes);
 };
 
+// How a reader may read the population blocks: in parts of `File`, the
+// regular file that it reads, on up to `Threads` threads, none shorter than
+// `MinPartBytes`; without a file, or with one thread, from the top on one.
+struct TBlockSplit {
+  const TFileSource* File = nullptr;
+  unsigned Threads = 1;
+  uint64_t MinPartBytes = TParallelBlockReader::kMinPartBytes;
+};
+
 }  // namespace zavoduzad

@@ -51,10 +51,11 @@ void TPopulationReader::CountTimeSteps() {
 // short to share, or one that holds a fault.
 bool TPopulationReader::ReadBlocksInParallel() {
   const std::optional<TRun::TContent> content = sink_.RowContent();
-  if (file_ == nullptr || threads_ < 2 || !content) return false;
+  if (split_.File == nullptr || split_.Threads < 2 || !content) return false;
   return TParallelBlockReader::Read(
-      *file_, reader_.LineOffset(), timeSteps_, index_, *content, threads_,
-      [this](std::size_t slot, TPopulationRow row) { sink_.SetRow(slot, std::move(row)); });
+      *split_.File, reader_.LineOffset(), timeSteps_, index_, *content, split_.Threads,
+      [this](std::size_t slot, TPopulationRow row) { sink_.SetRow(slot, std::move(row)); },
+      split_.MinPartBytes);
 }
 
 }  // namespace zavoduzad

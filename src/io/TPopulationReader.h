@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "io/TFileSource.h"
 #include "io/TLineReader.h"
 #include "io/TMPSink.h"
+#include "io/TParallelBlockReader.h"
 #include "io/TPatchIndex.h"
 
 namespace zavoduzad {
@@ -21,19 +21,14 @@ namespace zavoduzad {
 // longer than T values, and when the file ends inside the section.
 //
 // Given the regular file that `reader` reads (opened by path) and more than
-// one thread, it reads the blocks on that many threads
+// one thread in `split`, it reads the blocks in parts on that many threads
 // (TParallelBlockReader) for a sink that takes whole rows
 // (TMPSink::RowContent); the sink gets the same rows either way.
 class TPopulationReader {
  public:
   TPopulationReader(TLineReader& reader, const TPatchIndex& index, int32_t startYear, TMPSink& sink,
-                    const TFileSource* file = nullptr, unsigned threads = 1)
-      : reader_(reader),
-        index_(index),
-        startYear_(startYear),
-        sink_(sink),
-        file_(file),
-        threads_(threads) {}
+                    TBlockSplit split = {})
+      : reader_(reader), index_(index), startYear_(startYear), sink_(sink), split_(split) {}
 
   void Read();
 
@@ -45,8 +40,7 @@ class TPopulationReader {
   const TPatchIndex& index_;
   const int32_t startYear_;
   TMPSink& sink_;
-  const TFileSource* const file_;  // the file `reader_` reads, when it can be read in parts
-  const unsigned threads_;
+  const TBlockSplit split_;
   int64_t timeSteps_ = 0;
   std::string_view line_;
 };

@@ -69,9 +69,9 @@ class TRunBuilder : public TMPSink {
 }  // namespace
 
 TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content,
-                      unsigned threads) {
+                      unsigned threads, uint64_t minPartBytes) {
   TRunBuilder builder(content);
-  TMPParser::ReadMP(path, startYear, builder, threads);
+  TMPParser::ReadMP(path, startYear, builder, threads, minPartBytes);
   return builder.Take();
 }
 

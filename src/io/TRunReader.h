@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "io/TParallelBlockReader.h"
 #include "model/TRun.h"
 
 namespace zavoduzad {
@@ -17,13 +18,15 @@ namespace zavoduzad {
 // From a regular file the population blocks are read on up to `threads`
 // threads (TWorkers::Available() is what the machine offers); the run is the
 // same to the bit for every number. A stream, a pipe or the standard input
-// is read on one.
+// is read on one. A part shorter than `minPartBytes` is not worth a thread;
+// tests give less, to read small files in many parts.
 class TRunReader {
  public:
   TRunReader() = delete;
 
   static TRun Load(const std::string& path, int32_t startYear,
-                   TRun::TContent content = TRun::TContent::kPopulations, unsigned threads = 1);
+                   TRun::TContent content = TRun::TContent::kPopulations, unsigned threads = 1,
+                   uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
   static TRun Load(std::istream& stream, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations);
 };
