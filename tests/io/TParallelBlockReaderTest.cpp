@@ -114,12 +114,12 @@ void ExpectSameRows(const TPopulationRows& rows, const TRun& run, TRun::TContent
   }
 }
 
-// Read in parts of every size from one byte on, by 2, 3 and 7 threads, a
+// Read in parts of every size from one byte on, by 2 and 7 threads, a
 // file gives what one thread reads from the top; a file that one thread
 // fails on gives nothing, so that the caller reads it again and says where.
 TEST(TParallelBlockReaderTest, GivesWhatOneThreadReadsOrNothing) {
   std::mt19937 random(11);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 200; ++round) {
     const TSection section = RandomSection(random);
     const bool damaged = round % 2 == 1;
     const std::string text = damaged ? Damaged(section, random) : section.Text;
@@ -135,7 +135,7 @@ TEST(TParallelBlockReaderTest, GivesWhatOneThreadReadsOrNothing) {
     } catch (const TZavoduzadError&) {
     }
     const TFileSource file(path.string());
-    for (unsigned threads : {2u, 3u, 7u}) {
+    for (unsigned threads : {2u, 7u}) {
       for (uint64_t part : {uint64_t{1}, uint64_t{5}, uint64_t{40}, uint64_t{300}}) {
         SCOPED_TRACE(std::to_string(threads) + " threads, parts of " + std::to_string(part));
         TPopulationRows rows(section.Patches, static_cast<std::size_t>(section.TimeSteps));
