@@ -39,7 +39,7 @@ const char* const TRangeOptions::kOptionList =
     "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
     "                         POINT)\n"
     "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
-    "  --threads N            read and analyse on N threads (from 1; default: the environment\n"
+    "  --threads N            read and analyse on N threads (1 to 1024; default: the environment\n"
     "                         variable ZAVODUZAD_THREADS, or else the number of processors);\n"
     "                         the table is the same for every N\n"
     "  --help, -h             print this text\n"
