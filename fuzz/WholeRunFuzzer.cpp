@@ -4,9 +4,11 @@
 // must be what the patch-set analyses give, bit for bit: areas, totals,
 // counts, centroids, an edge and the cleaned run's areas. The command must
 // print the areas, or the reader's message on standard error with status 1
-// and nothing on standard output.
+// and nothing on standard output. Engine and command on several threads
+// must give what they give on one, to the bit.
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -113,25 +115,30 @@ void Append(std::vector<double>& values, const TPoint& point) {
   values.push_back(point.Y);
 }
 
-TRead ThroughTheEngine(const std::string& text, int32_t startYear, const TQuestions& questions) {
+// The threads that the engine and the command are also run on.
+constexpr unsigned kSeveralThreads = 3;
+
+TRead ThroughTheEngine(const std::string& text, int32_t startYear, const TQuestions& questions,
+                       unsigned threads) {
   TRead read;
   try {
     std::istringstream stream(text);
     const TRun run = TRunReader::Load(stream, startYear);
     std::istringstream again(text);
-    read.OccupancyAreas =
-        TRunTools::YearlyMcpAreas(TRunReader::Load(again, startYear, TRun::TContent::kOccupancy));
+    read.OccupancyAreas = TRunTools::YearlyMcpAreas(
+        TRunReader::Load(again, startYear, TRun::TContent::kOccupancy), threads);
     read.PatchCount = run.PatchCount();
-    read.Areas = TRunTools::YearlyMcpAreas(run);
-    const TRunSums sums = TRunTools::Sums(run);
+    read.Areas = TRunTools::YearlyMcpAreas(run, threads);
+    const TRunSums sums = TRunTools::Sums(run, threads);
     read.Totals = sums.Totals;
     read.Counts.assign(sums.OccupiedCounts.begin(), sums.OccupiedCounts.end());
     for (const TPoint& point : sums.Centroids.Points) Append(read.Centroids, point);
     for (const TPoint& point : sums.WeightedCentroids.Points) Append(read.Weighted, point);
     const TPointSeries edge =
-        TRunTools::EdgeCentroids(run, questions.Share, questions.Axis, questions.FromLow);
+        TRunTools::EdgeCentroids(run, questions.Share, questions.Axis, questions.FromLow, threads);
     for (const TPoint& point : edge.Points) Append(read.Edge, point);
-    read.CleanedAreas = TRunTools::YearlyMcpAreas(TRunTools::Clean(run, questions.RunLength));
+    read.CleanedAreas =
+        TRunTools::YearlyMcpAreas(TRunTools::Clean(run, questions.RunLength, threads), threads);
   } catch (const TZavoduzadError& error) {
     read.Error = error.what();
   }
@@ -173,6 +180,36 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
   return true;
 }
 
+// Whether two reads hold the same, NaN bits included.
+bool SameRead(const TRead& a, const TRead& b) {
+  auto exactly = [](const std::vector<double>& x, const std::vector<double>& y) {
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](double p, double q) {
+             return std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(q);
+           });
+  };
+  return a.Error == b.Error && a.PatchCount == b.PatchCount && exactly(a.Areas, b.Areas) &&
+         exactly(a.OccupancyAreas, b.OccupancyAreas) && exactly(a.Totals, b.Totals) &&
+         exactly(a.Counts, b.Counts) && exactly(a.Centroids, b.Centroids) &&
+         exactly(a.Weighted, b.Weighted) && exactly(a.Edge, b.Edge) &&
+         exactly(a.CleanedAreas, b.CleanedAreas);
+}
+
+struct TCommandRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+// The command on `threads` threads, set as its users set them.
+TCommandRun RunCommand(const std::vector<std::string>& arguments, unsigned threads) {
+  ::setenv("ZAVODUZAD_THREADS", std::to_string(threads).c_str(), 1);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunZavoduzad(arguments, out, err);
+  return {status, out.str(), err.str()};
+}
+
 // The table the command prints, written the way a stream writes numbers by
 // default (six significant digits).
 std::string ExpectedTable(const TSettings& settings, const TRead& read) {
@@ -203,7 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const TSettings settings = SettingsOf(HashOf(data, size));
 
   const TQuestions questions = QuestionsOf(HashOf(data, size));
-  const TRead engine = ThroughTheEngine(text, settings.StartYear, questions);
+  const TRead engine = ThroughTheEngine(text, settings.StartYear, questions, 1);
+  Check(SameRead(ThroughTheEngine(text, settings.StartYear, questions, kSeveralThreads), engine),
+        "the engine gives on several threads other results than on one");
   const TRead set = ThroughThePatchSet(text, settings.StartYear, questions);
   Check(engine.Error == set.Error, "the engine and the patch set fail differently");
   Check(engine.PatchCount == set.PatchCount, "the engine and the patch set count other patches");
@@ -222,17 +261,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     Check(static_cast<bool>(file.flush()), "cannot write the input file");
   }
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunZavoduzad(ArgumentsOf(path, settings), out, err);
+  const TCommandRun run = RunCommand(ArgumentsOf(path, settings), 1);
   if (set.Error.empty()) {
-    Check(status == 0, "a file that reads fails to run");
-    Check(err.str().empty(), "a run that succeeds writes to standard error");
-    Check(out.str() == ExpectedTable(settings, set), "the run prints another table");
+    Check(run.Status == 0, "a file that reads fails to run");
+    Check(run.Err.empty(), "a run that succeeds writes to standard error");
+    Check(run.Out == ExpectedTable(settings, set), "the run prints another table");
   } else {
-    Check(status == 1, "a file that fails to read does not give status 1");
-    Check(out.str().empty(), "a failed run writes to standard output");
-    Check(err.str() == set.Error + "\n", "the run reports another failure than the reader");
+    Check(run.Status == 1, "a file that fails to read does not give status 1");
+    Check(run.Out.empty(), "a failed run writes to standard output");
+    Check(run.Err == set.Error + "\n", "the run reports another failure than the reader");
   }
+  const TCommandRun several = RunCommand(ArgumentsOf(path, settings), kSeveralThreads);
+  Check(several.Status == run.Status && several.Out == run.Out && several.Err == run.Err,
+        "the command prints on several threads other than on one");
   return 0;
 }

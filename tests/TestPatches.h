@@ -104,4 +104,57 @@ inline std::string RandomMPFile(std::mt19937& random) {
   return text;
 }
 
+// A random MP file of `patches` patch lines and `steps` time steps, large
+// enough that the work on it is split between threads, with what makes
+// yearly results differ: patches on a small grid (ties for the lowest point,
+// shared positions, whole rows on one line) or at decimal places, all on one
+// line now and then, repeated names and blocks, patches without one; and
+// populations mostly 0 or whole, with negative values, -0, NaN, infinities
+// and values whose weighted sums overflow.
+inline std::string RandomLongMPFile(std::mt19937& random, int patches, int steps) {
+  const int layout = static_cast<int>(random() % 3);  // 0 grid, 1 decimal, 2 on one line
+  const int grid = 2 + static_cast<int>(random() % 8);
+  std::uniform_real_distribution<double> coordinate(-500, 500);
+  std::string text = "Random long file\n";
+  for (int i = 0; i < patches; ++i) {
+    // About every seventh line repeats an earlier name: one patch, two lines.
+    const int name = random() % 7 == 0 ? static_cast<int>(random() % (i + 1)) : i;
+    text.append("p").append(std::to_string(name)).append(",");
+    if (layout == 0) {
+      text.append(std::to_string(random() % grid)).append(",");
+      text.append(std::to_string(random() % grid));
+    } else if (layout == 1) {
+      text.append(std::to_string(coordinate(random))).append(",");
+      text.append(std::to_string(coordinate(random)));
+    } else {
+      const long along = static_cast<long>(random() % 50);
+      text.append(std::to_string(along)).append(",").append(std::to_string(3 * along - 7));
+    }
+    text.append(i == 0 ? ",1,h.KCH\n" : "\n");
+  }
+  text += "Migration\nPop. ALL\n";
+  for (int t = 0; t < steps; ++t) text += "total\n";
+  const char* const rare[] = {"-1", "-0", "nan", "inf", "-inf", "1e300", "0.5", "1e-300"};
+  for (int block = 1; block <= patches; ++block) {
+    // Now and then a block of another patch again, which leaves this patch
+    // without populations.
+    const int number = random() % 10 == 0 ? 1 + static_cast<int>(random() % patches) : block;
+    // How often the patch is occupied, from never to always.
+    const unsigned occupied = static_cast<unsigned>(random() % 11);
+    text.append("Pop. ").append(std::to_string(number)).append("\n");
+    for (int t = 0; t < steps; ++t) {
+      const unsigned draw = static_cast<unsigned>(random() % 1000);
+      if (draw < 3) {
+        text += rare[random() % 8];
+      } else if (draw % 10 < occupied) {
+        text += std::to_string(1 + random() % 500);
+      } else {
+        text += "0";
+      }
+      text += "\n";
+    }
+  }
+  return text;
+}
+
 }  // namespace zavoduzad

@@ -6,20 +6,22 @@
 
 namespace zavoduzad {
 
-std::vector<double> TRunTools::YearlyMcpAreas(const TRun& run) {
-  std::vector<double> areas;
-  areas.reserve(run.YearCount());
-  ForEachOccupancyOfRun(run, [&](TOccupancyGrid& grid, std::size_t row, std::size_t) {
-    areas.push_back(grid.Area(row));
+std::vector<double> TRunTools::YearlyMcpAreas(const TRun& run, unsigned threads) {
+  std::vector<double> areas(run.YearCount());
+  ForEachOccupancyOfRun(run, threads, [&] {
+    return [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
+      areas[yearIndex] = grid.Area(row);
+    };
   });
   return areas;
 }
 
-std::vector<std::vector<TPoint>> TRunTools::YearlyMcpHulls(const TRun& run) {
-  std::vector<std::vector<TPoint>> hulls;
-  hulls.reserve(run.YearCount());
-  ForEachOccupancyOfRun(run, [&](TOccupancyGrid& grid, std::size_t row, std::size_t) {
-    hulls.push_back(grid.Hull(row));
+std::vector<std::vector<TPoint>> TRunTools::YearlyMcpHulls(const TRun& run, unsigned threads) {
+  std::vector<std::vector<TPoint>> hulls(run.YearCount());
+  ForEachOccupancyOfRun(run, threads, [&] {
+    return [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
+      hulls[yearIndex] = grid.Hull(row);
+    };
   });
   return hulls;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/RunRanges.h"
 #include "analysis/RunValues.h"
 #include "analysis/SubpopulationWalk.h"
 #include "analysis/TRunTools.h"
@@ -21,8 +22,8 @@ namespace {
 // together, rather than from a row per patch scattered over the run.
 class TWalkBlock {
  public:
-  TWalkBlock(const TRun& run, std::vector<std::size_t> slotAtStep)
-      : run_(run), slotAtStep_(std::move(slotAtStep)) {}
+  TWalkBlock(const TRun& run, const std::vector<std::size_t>& slotAtStep)
+      : run_(run), slotAtStep_(slotAtStep) {}
 
   std::size_t Steps() const { return slotAtStep_.size(); }
 
@@ -54,7 +55,7 @@ class TWalkBlock {
   static constexpr std::size_t kFirstSteps = 64;
 
   const TRun& run_;
-  std::vector<std::size_t> slotAtStep_;
+  const std::vector<std::size_t>& slotAtStep_;
   std::vector<double> values_;
   std::size_t first_ = 0;
   std::size_t years_ = 0;
@@ -62,21 +63,25 @@ class TWalkBlock {
 };
 
 // Years per block: enough that one cache line of a step serves several
-// years, few enough that a block of every patch stays within a few MiB.
-std::size_t BlockYears(std::size_t steps) {
+// years, few enough that the blocks of every patch on all `threads` threads
+// together stay within a few MiB.
+std::size_t BlockYears(std::size_t steps, unsigned threads) {
   constexpr std::size_t kMostYears = 16;
   constexpr std::size_t kMostValues = std::size_t{1} << 20;
-  return std::clamp<std::size_t>(kMostValues / std::max<std::size_t>(steps, 1), 1, kMostYears);
+  return std::clamp<std::size_t>(
+      kMostValues / std::max<unsigned>(threads, 1) / std::max<std::size_t>(steps, 1), 1,
+      kMostYears);
 }
 
 }  // namespace
 
-TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, bool fromLow) {
-  return EdgeCentroids(run, YearlyTotals(run), share, axis, fromLow);
+TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, bool fromLow,
+                                      unsigned threads) {
+  return EdgeCentroids(run, YearlyTotals(run, threads), share, axis, fromLow, threads);
 }
 
 TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>& totals,
-                                      double share, char axis, bool fromLow) {
+                                      double share, char axis, bool fromLow, unsigned threads) {
   RequirePopulations(run);
   if (totals.size() != run.YearCount()) {
     throw TZavoduzadError("EdgeCentroids needs one total per year of the run");
@@ -106,30 +111,32 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>
   for (std::size_t step = 0; step < walked.size(); ++step) {
     slotAtStep[step] = slotOfRank[walked[fromLow ? step : walked.size() - 1 - step]];
   }
-  TWalkBlock block(run, std::move(slotAtStep));
-  const std::size_t count = block.Steps();
-  const std::size_t blockYears = BlockYears(count);
+  const std::size_t count = slotAtStep.size();
+  const std::size_t blockYears = BlockYears(count, threads);
 
   TPointSeries edges;
   edges.FirstYear = run.FirstYear();
-  edges.Points.reserve(run.YearCount());
-  TWalkScratch scratch;  // reused year after year
-  for (std::size_t first = 0; first < run.YearCount(); first += blockYears) {
-    const std::size_t years = std::min(blockYears, run.YearCount() - first);
-    block.Start(first, years);
-    for (std::size_t i = 0; i < years; ++i) {
-      auto walkedPopulationAt = [&](std::size_t index) -> std::optional<double> {
-        return block.Population(fromLow ? index : count - 1 - index, i);
-      };
-      auto rankOf = [&](std::size_t index) { return walked[index]; };
-      const double total = totals[first + i];
-      const TCentroidSums sums = WalkedSums(count, walkedPopulationAt, rankOf, rankAt.size(),
-                                            positionAt, total * share, fromLow, scratch);
-      auto yearPopulationAt = [&](std::size_t rank) { return populationAt(rank, first + i); };
-      edges.Points.push_back(SubpopulationWeightedCentroid(
-          sums, rankAt, yearPopulationAt, positionAt, total, share, fromLow, scratch));
+  edges.Points.resize(run.YearCount());
+  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+    TWalkBlock block(run, slotAtStep);
+    TWalkScratch scratch;  // reused year after year
+    for (std::size_t first = begin; first < end; first += blockYears) {
+      const std::size_t years = std::min(blockYears, end - first);
+      block.Start(first, years);
+      for (std::size_t i = 0; i < years; ++i) {
+        auto walkedPopulationAt = [&](std::size_t index) -> std::optional<double> {
+          return block.Population(fromLow ? index : count - 1 - index, i);
+        };
+        auto rankOf = [&](std::size_t index) { return walked[index]; };
+        const double total = totals[first + i];
+        const TCentroidSums sums = WalkedSums(count, walkedPopulationAt, rankOf, rankAt.size(),
+                                              positionAt, total * share, fromLow, scratch);
+        auto yearPopulationAt = [&](std::size_t rank) { return populationAt(rank, first + i); };
+        edges.Points[first + i] = SubpopulationWeightedCentroid(
+            sums, rankAt, yearPopulationAt, positionAt, total, share, fromLow, scratch);
+      }
     }
-  }
+  });
   return edges;
 }
 

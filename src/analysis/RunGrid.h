@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
+#include "analysis/RunRanges.h"
 #include "analysis/TOccupancyGrid.h"
 #include "model/TRun.h"
 
@@ -20,11 +22,14 @@ inline std::vector<TOccupancyGrid::TSite> SitesOfRun(const TRun& run) {
   return sites;
 }
 
-// Calls visit(grid, row, yearIndex) for every year of the run's span, in
-// year order, the grid's row holding the patches occupied in that year
-// (TOccupancyGrid::ForEachYear). Needs no populations, only occupancy.
-template <typename Visit>
-void ForEachOccupancyOfRun(const TRun& run, Visit visit) {
+// Calls visit(grid, row, yearIndex) for every year of the run's span, the
+// grid's row holding the patches occupied in that year
+// (TOccupancyGrid::ForEachYear). The years are split into ranges between up
+// to `threads` threads (ForYearRanges); each range has the visitor that
+// makeVisit() gives, with scratch of its own, and visits its years in year
+// order. Needs no populations, only occupancy.
+template <typename MakeVisit>
+void ForEachOccupancyOfRun(const TRun& run, unsigned threads, MakeVisit makeVisit) {
   auto fill = [&](TOccupancyGrid& grid, std::size_t first, std::size_t count) {
     for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
       if (!run.HoldsYears(slot)) continue;
@@ -33,7 +38,13 @@ void ForEachOccupancyOfRun(const TRun& run, Visit visit) {
       });
     }
   };
-  TOccupancyGrid::ForEachYear(SitesOfRun(run), run.YearCount(), fill, visit);
+  // Sites are placed once; each range fills a copy. The grids of all
+  // threads together hold no more bits than one grid alone would.
+  const TOccupancyGrid placed(SitesOfRun(run), 0);
+  const std::size_t gridWords = TOccupancyGrid::kMaxGridWords / std::max(1u, threads);
+  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+    TOccupancyGrid::ForEachYearOfRange(placed, begin, end, gridWords, fill, makeVisit());
+  });
 }
 
 }  // namespace zavoduzad

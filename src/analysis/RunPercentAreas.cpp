@@ -25,6 +25,57 @@ void RequirePercent(double percent) {
   }
 }
 
+// Scratch of the MCP of a share, kept from year to year: fresh memory every
+// year costs more than the work.
+struct TPercentScratch {
+  std::vector<TOccupancyGrid::TSite> Occupied;
+  std::vector<double> Distances;
+  std::vector<std::size_t> Order;
+  std::vector<char> Keep;
+  std::vector<TOccupancyGrid::TSite> Kept;
+};
+
+// The area of the hull around the `percent` % of the sites occupied in the
+// grid's `row` that lie nearest to `centre`.
+double AreaOfPercent(const TOccupancyGrid& grid, std::size_t row, const TPoint& centre,
+                     double percent, TPercentScratch& scratch) {
+  std::vector<TOccupancyGrid::TSite>& occupied = scratch.Occupied;
+  occupied.clear();
+  grid.ForEachOccupied(row, [&](const TOccupancyGrid::TSite& site) { occupied.push_back(site); });
+  const std::size_t count = TRunTools::PercentKept(percent, occupied.size());
+  if (count < 3) return 0.0;
+  if (count == occupied.size()) {
+    scratch.Kept = occupied;
+  } else {
+    // The `count` nearest, ties to the earlier name; a distance that is no
+    // number (a centroid of an infinite sum) comes last.
+    std::vector<double>& distances = scratch.Distances;
+    distances.resize(occupied.size());
+    for (std::size_t i = 0; i < occupied.size(); ++i) {
+      const double distance = occupied[i].Position.Distance(centre);
+      distances[i] = std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
+    }
+    std::vector<std::size_t>& order = scratch.Order;
+    order.resize(occupied.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::nth_element(
+        order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count - 1), order.end(),
+        [&](std::size_t a, std::size_t b) {
+          return distances[a] < distances[b] ||
+                 (distances[a] == distances[b] && occupied[a].NameRank < occupied[b].NameRank);
+        });
+    scratch.Keep.assign(occupied.size(), 0);
+    for (std::size_t i = 0; i < count; ++i) scratch.Keep[order[i]] = 1;
+    // Kept in the grid's order of position, which spares the hull a sort.
+    scratch.Kept.clear();
+    for (std::size_t i = 0; i < occupied.size(); ++i) {
+      if (scratch.Keep[i]) scratch.Kept.push_back(occupied[i]);
+    }
+  }
+  const std::vector<TPoint> hull = TOccupancyGrid::HullOfSorted(scratch.Kept);
+  return hull.empty() ? 0.0 : TPointTools::FindConvexPolygonArea(hull);
+}
+
 }  // namespace
 
 std::size_t TRunTools::PercentKept(double percent, std::size_t occupied) {
@@ -36,65 +87,26 @@ std::size_t TRunTools::PercentKept(double percent, std::size_t occupied) {
   return std::min(occupied, static_cast<std::size_t>(kept));
 }
 
-std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run, double percent) {
+std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run, double percent,
+                                                       unsigned threads) {
   RequirePercent(percent);
-  return YearlyMcpAreasOfPercent(run, Centroids(run), percent);
+  return YearlyMcpAreasOfPercent(run, Centroids(run, threads), percent, threads);
 }
 
 std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run,
                                                        const TPointSeries& centroids,
-                                                       double percent) {
+                                                       double percent, unsigned threads) {
   RequirePercent(percent);
   if (centroids.Size() != run.YearCount()) {
     throw TZavoduzadError("The centroids cover " + std::to_string(centroids.Size()) +
                           " years of a run of " + std::to_string(run.YearCount()));
   }
-  std::vector<double> areas;
-  areas.reserve(run.YearCount());
-  // Scratch kept from year to year: fresh memory every year costs more than
-  // the work.
-  std::vector<TOccupancyGrid::TSite> occupied;
-  std::vector<double> distances;
-  std::vector<std::size_t> order;
-  std::vector<char> keep;
-  std::vector<TOccupancyGrid::TSite> kept;
-  ForEachOccupancyOfRun(run, [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
-    occupied.clear();
-    grid.ForEachOccupied(row, [&](const TOccupancyGrid::TSite& site) { occupied.push_back(site); });
-    const std::size_t count = PercentKept(percent, occupied.size());
-    if (count < 3) {
-      areas.push_back(0.0);
-      return;
-    }
-    if (count == occupied.size()) {
-      kept = occupied;
-    } else {
-      // The `count` nearest, ties to the earlier name; a distance that is no
-      // number (a centroid of an infinite sum) comes last.
-      const TPoint& centre = centroids.Points[yearIndex];
-      distances.resize(occupied.size());
-      for (std::size_t i = 0; i < occupied.size(); ++i) {
-        const double distance = occupied[i].Position.Distance(centre);
-        distances[i] = std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
-      }
-      order.resize(occupied.size());
-      std::iota(order.begin(), order.end(), std::size_t{0});
-      std::nth_element(
-          order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count - 1), order.end(),
-          [&](std::size_t a, std::size_t b) {
-            return distances[a] < distances[b] ||
-                   (distances[a] == distances[b] && occupied[a].NameRank < occupied[b].NameRank);
-          });
-      keep.assign(occupied.size(), 0);
-      for (std::size_t i = 0; i < count; ++i) keep[order[i]] = 1;
-      // Kept in the grid's order of position, which spares the hull a sort.
-      kept.clear();
-      for (std::size_t i = 0; i < occupied.size(); ++i) {
-        if (keep[i]) kept.push_back(occupied[i]);
-      }
-    }
-    const std::vector<TPoint> hull = TOccupancyGrid::HullOfSorted(kept);
-    areas.push_back(hull.empty() ? 0.0 : TPointTools::FindConvexPolygonArea(hull));
+  std::vector<double> areas(run.YearCount());
+  ForEachOccupancyOfRun(run, threads, [&] {
+    return [&, scratch = TPercentScratch()](TOccupancyGrid& grid, std::size_t row,
+                                            std::size_t yearIndex) mutable {
+      areas[yearIndex] = AreaOfPercent(grid, row, centroids.Points[yearIndex], percent, scratch);
+    };
   });
   return areas;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/RunRanges.h"
 #include "analysis/RunValues.h"
 #include "analysis/ScaledCentroid.h"
 #include "analysis/TRunTools.h"
@@ -15,33 +16,45 @@ void RequirePopulations(const TRun& run) {
   }
 }
 
-TRunSums TRunTools::Sums(const TRun& run) {
+TRunSums TRunTools::Sums(const TRun& run, unsigned threads) {
+  RequirePopulations(run);
   const std::size_t years = run.YearCount();
   TRunSums result;
-  result.Totals.reserve(years);
-  result.OccupiedCounts.reserve(years);
+  result.Totals.resize(years);
+  result.OccupiedCounts.resize(years);
   result.Centroids.FirstYear = run.FirstYear();
-  result.Centroids.Points.reserve(years);
+  result.Centroids.Points.resize(years);
   result.WeightedCentroids.FirstYear = run.FirstYear();
-  result.WeightedCentroids.Points.reserve(years);
-  ForEachBlockOfSums(run, [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
-    for (std::size_t i = 0; i < sums.size(); ++i) {
-      result.Totals.push_back(sums[i].Total);
-      result.OccupiedCounts.push_back(sums[i].OccupiedCount());
-      result.Centroids.Points.push_back(sums[i].Centroid());
-      result.WeightedCentroids.Points.push_back(
-          WeightedCentroidOf(sums[i], ValuesOfRunYear(run, first + i)));
-    }
+  result.WeightedCentroids.Points.resize(years);
+  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+    ForEachBlockOfSums(run, begin, end,
+                       [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
+                         for (std::size_t i = 0; i < sums.size(); ++i) {
+                           result.Totals[first + i] = sums[i].Total;
+                           result.OccupiedCounts[first + i] = sums[i].OccupiedCount();
+                           result.Centroids.Points[first + i] = sums[i].Centroid();
+                           result.WeightedCentroids.Points[first + i] =
+                               WeightedCentroidOf(sums[i], ValuesOfRunYear(run, first + i));
+                         }
+                       });
   });
   return result;
 }
 
-std::vector<double> TRunTools::YearlyTotals(const TRun& run) { return Sums(run).Totals; }
+std::vector<double> TRunTools::YearlyTotals(const TRun& run, unsigned threads) {
+  return Sums(run, threads).Totals;
+}
 
-std::vector<int64_t> TRunTools::OccupiedCounts(const TRun& run) { return Sums(run).OccupiedCounts; }
+std::vector<int64_t> TRunTools::OccupiedCounts(const TRun& run, unsigned threads) {
+  return Sums(run, threads).OccupiedCounts;
+}
 
-TPointSeries TRunTools::Centroids(const TRun& run) { return Sums(run).Centroids; }
+TPointSeries TRunTools::Centroids(const TRun& run, unsigned threads) {
+  return Sums(run, threads).Centroids;
+}
 
-TPointSeries TRunTools::WeightedCentroids(const TRun& run) { return Sums(run).WeightedCentroids; }
+TPointSeries TRunTools::WeightedCentroids(const TRun& run, unsigned threads) {
+  return Sums(run, threads).WeightedCentroids;
+}
 
 }  // namespace zavoduzad

@@ -13,20 +13,20 @@ namespace zavoduzad {
 // occupancy only).
 void RequirePopulations(const TRun& run);
 
-// The sums of every year of the run's span, each year's patches added in
-// name order, as SumsOverSpan adds those of a patch set: for each block of
-// years in turn, use(first, sums) gets the sums of the years at `first` to
-// `first + sums.size() - 1`. Blocks keep the working memory small however
-// many years the run has; fresh memory is what a long run costs most.
+// The sums of the years `begin` to `end` - 1 of the run's span, each year's
+// patches added in name order, as SumsOverSpan adds those of a patch set: for
+// each block of years in turn, use(first, sums) gets the sums of the years at
+// `first` to `first + sums.size() - 1`. Blocks keep the working memory small
+// however many years the run has; fresh memory is what a long run costs
+// most.
 template <typename UseBlock>
-void ForEachBlockOfSums(const TRun& run, UseBlock use) {
+void ForEachBlockOfSums(const TRun& run, std::size_t begin, std::size_t end, UseBlock use) {
   RequirePopulations(run);
   constexpr std::size_t kBlockYears = std::size_t{1} << 14;
-  const std::size_t years = run.YearCount();
   std::vector<TCentroidSums> sums;
   std::vector<double> row;
-  for (std::size_t first = 0; first < years; first += kBlockYears) {
-    const std::size_t count = std::min(kBlockYears, years - first);
+  for (std::size_t first = begin; first < end; first += kBlockYears) {
+    const std::size_t count = std::min(kBlockYears, end - first);
     sums.assign(count, TCentroidSums());
     row.resize(count);
     for (std::size_t slot : run.SlotsByName()) {

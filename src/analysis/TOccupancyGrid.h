@@ -66,6 +66,18 @@ class TOccupancyGrid {
   static void ForEachYear(const std::vector<TSite>& sites, std::size_t years, FillBlock fill,
                           Visit visit);
 
+  // The same for the years `begin` to `end` - 1 only, on a copy of `grid`,
+  // whose sites are placed already (its rows are replaced), holding at most
+  // `gridWords` words of bits at a time: the years of one thread's range.
+  // Rows are still filled and visited by year index, not by place in the
+  // range.
+  template <typename FillBlock, typename Visit>
+  static void ForEachYearOfRange(TOccupancyGrid grid, std::size_t begin, std::size_t end,
+                                 std::size_t gridWords, FillBlock fill, Visit visit);
+
+  // Rows of the grid filled at a time: about 8 MB of bits at the most.
+  static constexpr std::size_t kMaxGridWords = std::size_t{1} << 20;
+
   // The area of each of `years` years of `sites`: the yearly areas of the
   // library, whatever holds the populations. The grid holds a block of years
   // at a time, which bounds its memory for many years of many sites:
@@ -100,14 +112,16 @@ void TOccupancyGrid::ForEachOccupied(std::size_t year, Visit visit) const {
 template <typename FillBlock, typename Visit>
 void TOccupancyGrid::ForEachYear(const std::vector<TSite>& sites, std::size_t years, FillBlock fill,
                                  Visit visit) {
-  // Rows of the grid filled at a time: about 8 MB of bits at the most.
-  constexpr std::size_t kMaxGridWords = std::size_t{1} << 20;
-  const std::size_t words =
-      std::max<std::size_t>(1, (sites.size() + kBitsPerWord - 1) / kBitsPerWord);
-  const std::size_t blockYears = std::max<std::size_t>(1, kMaxGridWords / words);
-  TOccupancyGrid grid(sites, 0);
-  for (std::size_t first = 0; first < years; first += blockYears) {
-    const std::size_t count = std::min(blockYears, years - first);
+  ForEachYearOfRange(TOccupancyGrid(sites, 0), 0, years, kMaxGridWords, fill, visit);
+}
+
+template <typename FillBlock, typename Visit>
+void TOccupancyGrid::ForEachYearOfRange(TOccupancyGrid grid, std::size_t begin, std::size_t end,
+                                        std::size_t gridWords, FillBlock fill, Visit visit) {
+  const std::size_t blockYears =
+      std::max<std::size_t>(1, gridWords / std::max<std::size_t>(1, grid.wordsPerYear_));
+  for (std::size_t first = begin; first < end; first += blockYears) {
+    const std::size_t count = std::min(blockYears, end - first);
     grid.Reset(count);
     fill(grid, first, count);
     for (std::size_t row = 0; row < count; ++row) visit(grid, row, first + row);

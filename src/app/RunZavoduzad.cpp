@@ -88,15 +88,18 @@ std::string FormatYearLines(const TSettings& settings, std::vector<double> areas
 }
 
 // Reads the file for its occupancy only, the fast path of the yearly areas,
-// and computes every line before the first is written.
+// on the threads that ZAVODUZAD_THREADS asks for (the positional arguments
+// leave no room for an option), and computes every line before the first is
+// written.
 TCommand::TResult Run(const std::vector<std::string>& arguments) {
   const std::optional<TSettings> settings = ReadSettings(arguments);
   if (!settings) return {1, kZavoduzadUsage, {}};
+  const unsigned threads = TArguments::ThreadCountFromEnvironment();
   const TRun run =
-      TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy);
+      TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy, threads);
   std::string text =
       "Num patches loaded" + settings->Delimiter + std::to_string(run.PatchCount()) + "\n";
-  text += FormatYearLines(*settings, TRunTools::YearlyMcpAreas(run));
+  text += FormatYearLines(*settings, TRunTools::YearlyMcpAreas(run, threads));
   return {0, "", [text = std::move(text)](TTextWriter& out) { out.Append(text); }};
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/TArguments.h"
 #include "app/TCommand.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
@@ -34,8 +35,11 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
               out.Append('\n');
             }};
   }
+  // --threads wins over the environment, which is read only without it.
+  const unsigned threads =
+      settings.Threads ? *settings.Threads : TArguments::ThreadCountFromEnvironment();
   // The whole table is computed before the first row is written.
-  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings));
+  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, threads));
   return {0, "", [table, delimiter = settings.Delimiter](TTextWriter& out) {
             table->Write(out, delimiter);
           }};

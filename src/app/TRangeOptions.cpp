@@ -17,7 +17,7 @@ namespace zavoduzad {
 const char* const TRangeOptions::kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
     "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--help | -h] [--version] "
+    "[--threads N] [--help | -h] [--version] "
     "MPFile (- for standard input) "
     "Start_Year";
 
@@ -39,6 +39,9 @@ const char* const TRangeOptions::kOptionList =
     "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
     "                         POINT)\n"
     "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
+    "  --threads N            read and analyse on N threads (1 to 1024; default: the environment\n"
+    "                         variable ZAVODUZAD_THREADS, or else the number of processors);\n"
+    "                         the table is the same for every N\n"
     "  --help, -h             print this text\n"
     "  --version              print the version\n"
     "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
@@ -182,7 +185,7 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
 
 bool IsValueOption(const std::string& name) {
   return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth" ||
-         name == "--mcp-percent" || name == "--svg";
+         name == "--mcp-percent" || name == "--svg" || name == "--threads";
 }
 
 // Applies one of the options that IsValueOption accepts.
@@ -196,6 +199,8 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
     AddEdge(value, settings);
   } else if (name == "--mcp-percent") {
     AddMcpPercent(value, settings);
+  } else if (name == "--threads") {
+    settings.Threads = TArguments::ParseThreadCount(name, value);
   } else if (name == "--svg") {
     if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
     settings.SvgFile = value;

@@ -83,31 +83,35 @@ std::string PictureTitle(const std::string& path, const TRun& run) {
 
 }  // namespace
 
-TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
-  TRun run = TRunReader::Load(settings.MPFile, settings.StartYear);
-  if (settings.CleanRunLength) run = TRunTools::Clean(std::move(run), *settings.CleanRunLength);
+TRangeTable TRangeReport::Make(const TRangeSettings& settings, unsigned threads) {
+  TRun run =
+      TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations, threads);
+  if (settings.CleanRunLength) {
+    run = TRunTools::Clean(std::move(run), *settings.CleanRunLength, threads);
+  }
   // What the picture shows, when one is asked for, gathered as the columns
   // are computed.
   const bool drawing = !settings.SvgFile.empty();
   TRangePicture picture;
-  TRunSums sums = TRunTools::Sums(run);
+  TRunSums sums = TRunTools::Sums(run, threads);
   TRangeTable table(run.Years());
   if (drawing) picture.Totals = sums.Totals;
   table.AddColumn("total_population", sums.Totals);
   table.AddWholeColumn("occupied_patches", std::move(sums.OccupiedCounts));
-  std::vector<double> areas = TRunTools::YearlyMcpAreas(run);
+  std::vector<double> areas = TRunTools::YearlyMcpAreas(run, threads);
   if (drawing) picture.Areas = areas;
   table.AddColumn("mcp_area", std::move(areas));
   for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
     table.AddColumn("mcp_area_" + mcp.Text,
-                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, mcp.Percent));
+                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, mcp.Percent, threads));
   }
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
   for (const TRangeSettings::TEdge& edge : settings.Edges) {
     TPointSeries centroids = Smooth(
-        settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow));
+        settings,
+        TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow, threads));
     table.AddPointColumns(EdgeName(edge), centroids);
     if (drawing) picture.Edges.emplace_back(EdgeName(edge), std::move(centroids));
   }
@@ -118,7 +122,7 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings) {
     table.AddPointColumns("drift", DriftSinceFirstCentroid(weighted));
   }
   if (settings.Wkt || drawing) {
-    std::vector<std::vector<TPoint>> hulls = TRunTools::YearlyMcpHulls(run);
+    std::vector<std::vector<TPoint>> hulls = TRunTools::YearlyMcpHulls(run, threads);
     if (settings.Wkt) table.AddTextColumn("mcp_wkt", HullsAsText(hulls));
     picture.Hulls = std::move(hulls);
   }

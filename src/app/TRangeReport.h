@@ -11,8 +11,9 @@ class TRangeReport {
  public:
   TRangeReport() = delete;
 
-  // Fails as the MP file reader fails.
-  static TRangeTable Make(const TRangeSettings& settings);
+  // Reads and analyses on up to `threads` threads; the table is the same
+  // for every number. Fails as the MP file reader fails.
+  static TRangeTable Make(const TRangeSettings& settings, unsigned threads = 1);
 };
 
 }  // namespace zavoduzad

@@ -16,6 +16,9 @@ const char* const TZavoduzadHelp::kText =
     "  smoothing_method  sma (simple moving average) or exp (exponential smoothing)\n"
     "  window_size       sma: the years each mean covers; exp: the weight is\n"
     "                    2 / (window_size + 1)\n"
+    "The environment variable ZAVODUZAD_THREADS (a whole number from 1 to 1024) sets the\n"
+    "number of threads that read and analyse the file; the default is the number of\n"
+    "processors, and the output is the same for every number.\n"
     "Zavoduzad --help (or -h) prints this text; Zavoduzad --version prints the version.\n"
     "Exit status: 0 when the table was printed in full; 1 after the usage line (too few\n"
     "arguments) or a failure, whose message goes to standard error.\n";

@@ -28,8 +28,8 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
   }
 
   // Zavoduzad on `path` with at most `kibibytes` of address space (not under
-  // the address sanitizer, which reserves far more, nor on Windows, where the
-  // shell sets no limits) and 60 seconds.
+  // the address or thread sanitizer, which reserve far more, nor on Windows,
+  // where the shell sets no limits) and 60 seconds.
   RunResult ZavoduzadWithin(const std::string& path, long kibibytes) {
 #ifdef _WIN32
     (void)kibibytes;
@@ -37,7 +37,7 @@ class BrokenFilesTest : public zavoduzad_test::BinaryTest {
 #else
     using zavoduzad_test::ShellQuote;
     std::string command;
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     command = "ulimit -v " + std::to_string(kibibytes) + "; ";
 #else
     (void)kibibytes;

@@ -25,6 +25,7 @@ const std::string kUsage =
 const std::string kRangeUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
     "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--threads N] "
     "[--help | -h] [--version] MPFile (- for standard input) Start_Year\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};

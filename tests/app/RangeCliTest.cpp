@@ -22,6 +22,7 @@ const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.
 const std::string kUsage =
     "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
     "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
+    "[--threads N] "
     "[--help | -h] [--version] "
     "MPFile (- for standard input) "
     "Start_Year\n";

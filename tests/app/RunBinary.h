@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zavoduzad_test {
@@ -42,6 +43,10 @@ struct RunOptions {
   std::filesystem::path inputFile;
   std::filesystem::path folder;  // the test program's own working folder when empty
 };
+
+// Environment variables set for a program alone (name, value), beside those
+// of the test.
+using Environment = std::vector<std::pair<std::string, std::string>>;
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -106,6 +111,41 @@ class Handle {
 
 inline unsigned long ProcessId() { return ::GetCurrentProcessId(); }
 
+// Sets environment variables of the test process, which a program started
+// meanwhile inherits, and puts back their earlier values (or their absence)
+// when it goes out of scope.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const Environment& variables) {
+    for (const auto& [name, value] : variables) {
+      const std::wstring wideName = Wide(name);
+      const DWORD size = ::GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+      std::wstring earlier(size, L'\0');
+      const bool wasSet =
+          size > 0 && ::GetEnvironmentVariableW(wideName.c_str(), earlier.data(), size) < size;
+      if (wasSet) earlier.resize(earlier.size() - 1);  // the terminating zero
+      earlier_.push_back({wideName, wasSet, earlier});
+      ::SetEnvironmentVariableW(wideName.c_str(), Wide(value).c_str());
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment() {
+    for (const Earlier& variable : earlier_) {
+      ::SetEnvironmentVariableW(variable.Name.c_str(),
+                                variable.WasSet ? variable.Value.c_str() : nullptr);
+    }
+  }
+
+ private:
+  struct Earlier {
+    std::wstring Name;
+    bool WasSet;
+    std::wstring Value;
+  };
+  std::vector<Earlier> earlier_;
+};
+
 // Writes the bytes of `file` into a pipe.
 inline void FeedPipe(const std::filesystem::path& file, HANDLE pipe) {
   const std::string bytes = ReadFile(file);
@@ -126,10 +166,11 @@ inline HANDLE OpenInherited(const std::wstring& path, DWORD access, DWORD creati
                        creation, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs `binary` with `arguments` (UTF-8), its streams going to `out` and `err`.
+// Runs `binary` with `arguments` (UTF-8) and `environment`, its streams
+// going to `out` and `err`.
 inline int RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
-                      const RunOptions& options, const std::filesystem::path& out,
-                      const std::filesystem::path& err) {
+                      const RunOptions& options, const Environment& environment,
+                      const std::filesystem::path& out, const std::filesystem::path& err) {
   std::wstring command = CommandLineQuote(Wide(binary));
   for (const std::string& argument : arguments) {
     command.append(L" ").append(CommandLineQuote(Wide(argument)));
@@ -155,6 +196,7 @@ inline int RunProgram(const std::string& binary, const std::vector<std::string>&
   startup.hStdOutput = output.Get();
   startup.hStdError = error.Get();
   PROCESS_INFORMATION process{};
+  const ScopedEnvironment variables(environment);
   if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         options.folder.empty() ? nullptr : options.folder.c_str(), &startup,
                         &process)) {
@@ -192,15 +234,19 @@ inline int RunShell(const std::string& command) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// Runs `binary` with `arguments`, its streams going to `out` and `err`.
+// Runs `binary` with `arguments` and `environment`, its streams going to
+// `out` and `err`.
 inline int RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
-                      const RunOptions& options, const std::filesystem::path& out,
-                      const std::filesystem::path& err) {
+                      const RunOptions& options, const Environment& environment,
+                      const std::filesystem::path& out, const std::filesystem::path& err) {
   std::string command;
   if (!options.folder.empty())
     command.append("cd ").append(ShellQuote(options.folder)).append(" && ");
   if (options.input == RunOptions::Input::kPiped) {
     command.append("cat ").append(ShellQuote(options.inputFile)).append(" | ");
+  }
+  for (const auto& [name, value] : environment) {
+    command.append(name).append("=").append(ShellQuote(value)).append(" ");
   }
   command.append(ShellQuote(binary));
   for (const std::string& argument : arguments) command.append(" ").append(ShellQuote(argument));
@@ -227,12 +273,13 @@ class BinaryTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // Runs `binary` with `arguments`, by default with an empty standard input.
+  // Runs `binary` with `arguments`, by default with an empty standard input
+  // and the test's environment.
   RunResult Run(const std::string& binary, const std::vector<std::string>& arguments,
-                const RunOptions& options = {}) {
+                const RunOptions& options = {}, const Environment& environment = {}) {
     const std::filesystem::path out = dir_ / "stdout";
     const std::filesystem::path err = dir_ / "stderr";
-    const int status = RunProgram(binary, arguments, options, out, err);
+    const int status = RunProgram(binary, arguments, options, environment, out, err);
     return {status, ReadFile(out), ReadFile(err)};
   }
 

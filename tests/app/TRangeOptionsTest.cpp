@@ -90,6 +90,24 @@ TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
   EXPECT_EQ(settings.StartYear, 2000);
 }
 
+// --threads takes a whole number from 1 to 1024, the last one given
+// winning; without it the command decides (see ThreadsCliTest).
+TEST(TRangeOptionsTest, ThreadsTakeAWholeNumber) {
+  EXPECT_FALSE(TRangeOptions::Parse({"run.mp", "2000"}).Threads.has_value());
+  EXPECT_EQ(TRangeOptions::Parse({"--threads", "1", "run.mp", "2000"}).Threads, 1u);
+  EXPECT_EQ(TRangeOptions::Parse({"run.mp", "--threads=7", "2000", "--threads=1024"}).Threads,
+            1024u);
+  for (const char* value : {"0", "1025", "-3", "007x", ""}) {
+    try {
+      TRangeOptions::Parse({"--threads", value, "run.mp", "2000"});
+      ADD_FAILURE() << value;
+    } catch (const TZavoduzadError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("--threads must be a whole number from 1 to 1024: ") + value);
+    }
+  }
+}
+
 // --help, -h and --version end the reading: what follows is not looked at.
 TEST(TRangeOptionsTest, HelpAndVersionStopTheReading) {
   EXPECT_TRUE(TRangeOptions::Parse({"--help"}).Help);

@@ -248,8 +248,8 @@ TEST_F(ZavoduzadCliTest, WriteFailureIsNotASuccess) {
 // this file fails with the reader's message well within 300 MB, where setting
 // aside a bit for every announced patch and year would take 450 MB.
 TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
 #elif defined(_WIN32)
   GTEST_SKIP() << "the limit on memory is set through the POSIX shell";
 #else
@@ -278,8 +278,8 @@ TEST_F(ZavoduzadCliTest, AnnouncedSizesTakeNoMemoryBeforeTheValuesArrive) {
 TEST_F(ZavoduzadCliTest, RunningOutOfMemoryPrintsNothing) {
 #if defined(_WIN32)
   GTEST_SKIP() << "Windows has no ulimit to bound a program's memory";
-#elif defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer needs more address space than the limits leave";
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers need more address space than the limits leave";
 #else
   std::string text = "One patch, many years\nA,1,1.KCH\nMigration\nPop. ALL\n";
   constexpr int kYears = 400000;
