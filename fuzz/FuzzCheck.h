@@ -35,18 +35,31 @@ inline unsigned long long HashOf(const unsigned char* data, std::size_t size) {
   return hash;
 }
 
-// Writes `text` to the one file of this fuzzing process, rewritten for
-// every input and removed at exit, and gives its path.
+// A file of this fuzzing process whose name ends in `suffix`, removed at
+// exit; each name is asked for once.
+inline std::string ScratchFile(std::string_view suffix) {
+  static std::vector<std::string> made;
+  if (made.empty()) {
+    std::atexit([] {
+      for (const std::string& path : made) std::remove(path.c_str());
+    });
+  }
+  made.push_back((std::filesystem::temp_directory_path() /
+                  ("zavoduzad-fuzz-" + std::to_string(::getpid()) + std::string(suffix)))
+                     .string());
+  return made.back();
+}
+
+// The path of the input file of this process.
+inline const std::string& InputPath() {
+  static const std::string path = ScratchFile(".mp");
+  return path;
+}
+
+// Writes `text` to the input file, rewritten for every input, and gives its
+// path.
 inline const std::string& WrittenInput(std::string_view text) {
-  static const std::string path = [] {
-    std::string made = (std::filesystem::temp_directory_path() /
-                        ("zavoduzad-fuzz-input-" + std::to_string(::getpid()) + ".mp"))
-                           .string();
-    static std::string removed;
-    removed = made;
-    std::atexit([] { std::remove(removed.c_str()); });
-    return made;
-  }();
+  const std::string& path = InputPath();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(text.data(), static_cast<std::streamsize>(text.size()));
   Check(static_cast<bool>(file.flush()), "cannot write the input file");

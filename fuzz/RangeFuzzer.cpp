@@ -7,7 +7,6 @@
 // of a larger share; the shape is empty exactly when no patch is occupied, a
 // point or a line where the area is 0, and a closed counter-clockwise ring
 // whose area is mcp_area otherwise. The picture is a whole SVG document.
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -31,30 +30,8 @@
 namespace zavoduzad::fuzz {
 namespace {
 
-// A file of this process, rewritten for every input, removed at exit.
-std::string ScratchPath(const char* extension) {
-  return (std::filesystem::temp_directory_path() /
-          ("zavoduzad-fuzz-range-" + std::to_string(::getpid()) + extension))
-      .string();
-}
-
-const std::string& InputPath() {
-  static const std::string path = [] {
-    static std::string made;
-    made = ScratchPath(".mp");
-    std::atexit([] { std::remove(made.c_str()); });
-    return made;
-  }();
-  return path;
-}
-
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    static std::string made;
-    made = ScratchPath(".svg");
-    std::atexit([] { std::remove(made.c_str()); });
-    return made;
-  }();
+  static const std::string path = ScratchFile("-range.svg");
   return path;
 }
 
@@ -275,11 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace zavoduzad::fuzz;
   const unsigned long long hash = HashOf(data, size);
   const TShapeOptions options = ShapeOptionsOf(hash);
-  {
-    std::ofstream file(InputPath(), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    Check(static_cast<bool>(file.flush()), "cannot write the input file");
-  }
+  WrittenInput(std::string_view(reinterpret_cast<const char*>(data), size));
   std::remove(PicturePath().c_str());
 
   const TRun plain = Run({"--delimiter", options.Delimiter, InputPath(), "2000"});

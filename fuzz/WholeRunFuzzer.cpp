@@ -6,7 +6,6 @@
 // print the areas, or the reader's message on standard error with status 1
 // and nothing on standard output. Engine and command on several threads
 // must give what they give on one, to the bit.
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -15,8 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -33,20 +30,6 @@
 
 namespace zavoduzad::fuzz {
 namespace {
-
-// One file for the whole run, rewritten for every input, removed at exit.
-const std::string& InputPath() {
-  static const std::string path = [] {
-    std::string made = (std::filesystem::temp_directory_path() /
-                        ("zavoduzad-fuzz-" + std::to_string(::getpid()) + ".mp"))
-                           .string();
-    static std::string removed;
-    removed = made;
-    std::atexit([] { std::remove(removed.c_str()); });
-    return made;
-  }();
-  return path;
-}
 
 enum class TSmoothing { kNone, kMovingAverage, kExponential };
 
@@ -255,12 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Check(SameBits(engine.Edge, set.Edge), "the engine gives other edge centroids");
   Check(SameBits(engine.CleanedAreas, set.CleanedAreas), "the engine cleans otherwise");
 
-  const std::string& path = InputPath();
-  {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    Check(static_cast<bool>(file.flush()), "cannot write the input file");
-  }
+  const std::string& path = WrittenInput(text);
   const TCommandRun run = RunCommand(ArgumentsOf(path, settings), 1);
   if (set.Error.empty()) {
     Check(run.Status == 0, "a file that reads fails to run");
