@@ -165,7 +165,9 @@ void CheckReadInParts(std::string_view text, int32_t startYear, unsigned long lo
   if (!one.Run) return;
   const TRun& a = *one.Run;
   const TRun& b = *parts.Run;
-  Check(a.PatchCount() == b.PatchCount() && a.Years() == b.Years() && a.Scale() == b.Scale(),
+  // The scale may be NaN ("nan km"): its bits must agree.
+  Check(a.PatchCount() == b.PatchCount() && a.Years() == b.Years() &&
+            std::bit_cast<uint64_t>(a.Scale()) == std::bit_cast<uint64_t>(b.Scale()),
         "read in parts, the file gives other patches or years");
   for (std::size_t slot = 0; slot < a.PatchCount(); ++slot) {
     Check(a.Name(slot) == b.Name(slot) && a.Position(slot) == b.Position(slot),
