@@ -19,6 +19,12 @@ namespace {
 // Where the file ended before the next header.
 constexpr uint64_t kFileEnd = std::numeric_limits<uint64_t>::max();
 
+// The longest line a part reads. Value lines and headers are short; a longer
+// line (what follows the last block, binary data) ends the part's work, and
+// the reading on one thread, with its own bound and message, takes over if
+// the line matters.
+constexpr std::size_t kMaxPartLineLength = std::size_t{64} << 10;
+
 struct TBlock {
   std::size_t Slot;
   TPopulationRow Row;
@@ -51,11 +57,16 @@ class TPartReader {
     // a line that began before.
     const uint64_t base = first ? part.Begin : part.Begin - 1;
     uint64_t position = base;
-    TLineReader reader([&](char* buffer, std::size_t size) {
-      const std::size_t got = file_.ReadAt(position, buffer, size);
-      position += got;
-      return got;
-    });
+    // Once the first part holds every block, the others are of no use: their
+    // source ends, so that what follows the last block is not read on.
+    TLineReader reader(
+        [&](char* buffer, std::size_t size) -> std::size_t {
+          if (!first && firstPartHasAll_.load(std::memory_order_relaxed)) return 0;
+          const std::size_t got = file_.ReadAt(position, buffer, size);
+          position += got;
+          return got;
+        },
+        TLineReader::kChunkSize, kMaxPartLineLength);
     try {
       std::string_view line;
       if (!first && reader.ReadLine(line) != TLineReader::TRead::kLine) return;

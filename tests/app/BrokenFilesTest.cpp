@@ -205,9 +205,14 @@ TEST_F(BrokenFilesTest, WhatFollowsTheLastBlockTakesNoMemory) {
       "long_tail.mp",
       "A,0,0.KCH\nB,1,0\nC,0,1\nMigration\nPop. ALL\n1\nPop. 1\n5\nPop. 2\n5\nPop. 3\n5\n",
       std::uintmax_t{256} << 20);
-  const RunResult run = Zavoduzad({path, "2000", ","});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Num patches loaded,3\n2000,0.5\n");
+  // On several threads too: a thread whose part holds only the tail stops
+  // there, not at the line bound of 16 MiB of each.
+  for (const char* threads : {"1", "7"}) {
+    const RunResult run =
+        Run(ZAVODUZAD_BINARY, {path, "2000", ","}, {}, {{"ZAVODUZAD_THREADS", threads}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Num patches loaded,3\n2000,0.5\n");
+  }
 #ifndef _WIN32
   rusage usage{};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
