@@ -29,4 +29,5 @@
                                       // cleaning, series smoothing and range shifts
 
 // ---- Plane geometry
-#include "geometry/TPointTools.h"  // convex hull, centroid, triangle and polygon areas
+#include "geometry/THullScratch.h"  // working memory kept from hull to hull
+#include "geometry/TPointTools.h"   // convex hull, centroid, triangle and polygon areas

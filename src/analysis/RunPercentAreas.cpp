@@ -33,6 +33,7 @@ struct TPercentScratch {
   std::vector<std::size_t> Order;
   std::vector<char> Keep;
   std::vector<TOccupancyGrid::TSite> Kept;
+  THullScratch Hull;
 };
 
 // The area of the hull around the `percent` % of the sites occupied in the
@@ -72,7 +73,7 @@ double AreaOfPercent(const TOccupancyGrid& grid, std::size_t row, const TPoint& 
       if (scratch.Keep[i]) scratch.Kept.push_back(occupied[i]);
     }
   }
-  const std::vector<TPoint> hull = TOccupancyGrid::HullOfSorted(scratch.Kept);
+  const std::vector<TPoint> hull = TOccupancyGrid::HullOfSorted(scratch.Kept, scratch.Hull);
   return hull.empty() ? 0.0 : TPointTools::FindConvexPolygonArea(hull);
 }
 

@@ -61,10 +61,11 @@ std::vector<TPoint> TOccupancyGrid::Hull(std::size_t year) {
     if (StartsBefore(site, start)) start = &site;
   });
   if (start == nullptr) return {};
-  return TPointTools::FindConvexHullOfSorted(occupied_, start->Position);
+  return TPointTools::FindConvexHullOfSorted(occupied_, start->Position, hullScratch_);
 }
 
-std::vector<TPoint> TOccupancyGrid::HullOfSorted(const std::vector<TSite>& sites) {
+std::vector<TPoint> TOccupancyGrid::HullOfSorted(const std::vector<TSite>& sites,
+                                                 THullScratch& scratch) {
   std::vector<TPoint> positions;
   positions.reserve(sites.size());
   const TSite* start = nullptr;
@@ -73,7 +74,7 @@ std::vector<TPoint> TOccupancyGrid::HullOfSorted(const std::vector<TSite>& sites
     if (StartsBefore(site, start)) start = &site;
   }
   if (start == nullptr) return {};
-  return TPointTools::FindConvexHullOfSorted(positions, start->Position);
+  return TPointTools::FindConvexHullOfSorted(positions, start->Position, scratch);
 }
 
 }  // namespace zavoduzad

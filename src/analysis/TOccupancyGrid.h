@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/THullScratch.h"
 #include "model/TPoint.h"
 
 namespace zavoduzad {
@@ -54,8 +55,9 @@ class TOccupancyGrid {
   void ForEachOccupied(std::size_t year, Visit visit) const;
 
   // The hull of `sites`, given in order of position, as FindConvexHull gives
-  // it for their positions in name order; empty for none.
-  static std::vector<TPoint> HullOfSorted(const std::vector<TSite>& sites);
+  // it for their positions in name order; empty for none. `scratch` is the
+  // caller's working memory, kept from hull to hull.
+  static std::vector<TPoint> HullOfSorted(const std::vector<TSite>& sites, THullScratch& scratch);
 
   // Calls visit(grid, row, yearIndex) for each of `years` years of `sites`,
   // the row holding the occupied sites of the year at `yearIndex`. The grid
@@ -97,6 +99,7 @@ class TOccupancyGrid {
   std::size_t years_ = 0;
   std::vector<uint64_t> bits_;
   std::vector<TPoint> occupied_;  // scratch for Hull, kept to reuse its memory
+  THullScratch hullScratch_;
 };
 
 template <typename Visit>

@@ -39,15 +39,14 @@ void AppendChain(Iterator first, Iterator last, const TPlaneFrame& frame,
 // chain. Sorting the points out first spares each chain most of them.
 template <bool kScaled>
 std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted, const TPoint& bottom,
-                                         const TPoint& top, const TPlaneFrame& frame) {
+                                         const TPoint& top, const TPlaneFrame& frame,
+                                         THullScratch& scratch) {
   const TPoint& left = sorted.front();
   const TPoint& right = sorted.back();
   // Every point is written to both lists and kept by advancing the list's end,
   // so that the sorting out costs no branch per point.
-  // Kept from call to call: a yearly scan calls this once a year with
-  // similar sizes, and fresh memory for every call costs more than the work.
-  thread_local std::vector<TPoint> lower;
-  thread_local std::vector<TPoint> upper;
+  std::vector<TPoint>& lower = scratch.Lower;
+  std::vector<TPoint>& upper = scratch.Upper;
   if (lower.size() < sorted.size()) {
     lower.resize(sorted.size());
     upper.resize(sorted.size());
@@ -87,7 +86,7 @@ std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted, cons
 // X, then Y. The turns are judged exactly, in a frame scaled to the points'
 // extent where that is very large or very small, so that the hull is the
 // true hull of the given doubles at every scale.
-std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
+std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted, THullScratch& scratch) {
   const TPoint& left = sorted.front();
   const TPoint& right = sorted.back();
   if (left == right) return {left};
@@ -98,8 +97,8 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted) {
     if (p.Y > top.Y) top = p;
   }
   const TPlaneFrame frame = TPlaneFrame::ForBox(left.X, right.X, bottom.Y, top.Y);
-  return frame.IsScaled() ? MonotoneChainInFrame<true>(sorted, bottom, top, frame)
-                          : MonotoneChainInFrame<false>(sorted, bottom, top, frame);
+  return frame.IsScaled() ? MonotoneChainInFrame<true>(sorted, bottom, top, frame, scratch)
+                          : MonotoneChainInFrame<false>(sorted, bottom, top, frame, scratch);
 }
 
 // Reorders the counter-clockwise corners so that `start` comes first. A start
@@ -179,8 +178,15 @@ std::vector<TPoint> TPointTools::FindConvexHull(const std::vector<TPoint>& point
 
 std::vector<TPoint> TPointTools::FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
                                                         const TPoint& start) {
+  THullScratch scratch;
+  return FindConvexHullOfSorted(sorted, start, scratch);
+}
+
+std::vector<TPoint> TPointTools::FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
+                                                        const TPoint& start,
+                                                        THullScratch& scratch) {
   if (sorted.empty()) return {};
-  std::vector<TPoint> hull = MonotoneChain(sorted);
+  std::vector<TPoint> hull = MonotoneChain(sorted, scratch);
   RotateToStart(hull, start);
   return hull;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/THullScratch.h"
 #include "model/TPoint.h"
 
 namespace zavoduzad {
@@ -33,6 +34,10 @@ class TPointTools {
   // that order skip the sort; the result is the same as FindConvexHull's.
   static std::vector<TPoint> FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
                                                     const TPoint& start);
+
+  // The same, with working memory that the caller keeps from hull to hull.
+  static std::vector<TPoint> FindConvexHullOfSorted(const std::vector<TPoint>& sorted,
+                                                    const TPoint& start, THullScratch& scratch);
 
   // The mean of the points; NaN coordinates for an empty sequence.
   static TPoint FindCentroid(const std::vector<TPoint>& points);

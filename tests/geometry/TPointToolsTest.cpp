@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "geometry/TPointTools.h"
@@ -107,6 +109,50 @@ TEST(TPointToolsTest, HullOfRandomGridPointsIsTheTrueConvexHull) {
       EXPECT_GT(Cross(hull[i - 1], hull[i], hull[(i + 1) % n]), 0) << "not a corner";
     }
     EXPECT_NEAR(TPointTools::FindConvexPolygonArea(hull), ShoelaceArea(hull), 1e-9);
+  }
+}
+
+// One scratch kept from hull to hull, through hulls larger and smaller than
+// the last, gives each hull as fresh memory does.
+TEST(TPointToolsTest, ScratchKeptFromHullToHullChangesNoHull) {
+  std::mt19937 random(11);
+  THullScratch scratch;
+  for (std::size_t size : {500u, 3u, 40u, 1u, 2000u, 7u, 2000u}) {
+    Points points(size);
+    for (TPoint& p : points) p = {double(random() % 1000), double(random() % 1000)};
+    TPoint start = points[0];
+    for (const TPoint& p : points) {
+      if (p.Y < start.Y) start = p;
+    }
+    Points sorted = points;
+    std::sort(sorted.begin(), sorted.end(), [](const TPoint& a, const TPoint& b) {
+      return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+    });
+    EXPECT_EQ(TPointTools::FindConvexHullOfSorted(sorted, start, scratch),
+              TPointTools::FindConvexHull(points))
+        << size << " points";
+  }
+}
+
+// Threads that take hulls and end, round after round, as the yearly analyses'
+// threads do: nothing a hull leaves behind may harm the end of its thread.
+// (Memory kept per thread once made the Windows build free memory that was
+// no longer there when such a thread ended.)
+TEST(TPointToolsTest, HullsOnThreadsThatEndAreTheSameAsOnOne) {
+  Points points;
+  for (int i = 0; i < 300; ++i) {
+    const double angle = 0.02 * i;
+    points.push_back({std::cos(angle) * 1000, std::sin(angle) * 1000});
+  }
+  const Points expected = TPointTools::FindConvexHull(points);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<Points> hulls(7);
+    std::vector<std::thread> threads;
+    for (Points& hull : hulls) {
+      threads.emplace_back([&points, &hull] { hull = TPointTools::FindConvexHull(points); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const Points& hull : hulls) ASSERT_EQ(hull, expected) << "round " << round;
   }
 }
 
