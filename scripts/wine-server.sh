@@ -25,9 +25,17 @@ wine=$(command -v wine || echo /usr/lib/wine/wine64)
 case "$action" in
   start)
     # 0: started and staying; 2: a server already runs for this prefix.
-    status=0
     # The server keeps no stream of its starter open: CTest waits for them.
+    status=0
     "$wineserver" -p </dev/null >/dev/null 2>&1 || status=$?
+    if [ "$status" -eq 2 ] && [ ! -e "$marker" ]; then
+      # Most likely the server of a program that just ended, which leaves
+      # within seconds: wait for that, then start one that stays. One that
+      # someone else made stay is left as it is.
+      timeout 30 "$wineserver" -w </dev/null >/dev/null 2>&1 || true
+      status=0
+      "$wineserver" -p </dev/null >/dev/null 2>&1 || status=$?
+    fi
     case "$status" in
       0)
         echo "$owner" >"$marker"
@@ -36,7 +44,10 @@ case "$action" in
         WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot </dev/null >/dev/null 2>&1
         ;;
       2) ;;
-      *) echo "wineserver -p failed with status $status" >&2; exit 1 ;;
+      *)
+        echo "wineserver -p failed with status $status" >&2
+        exit 1
+        ;;
     esac
     ;;
   stop)
