@@ -16,7 +16,11 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 action=$1
-export WINEPREFIX=$2
+# Wine takes only an absolute prefix.
+case "$2" in
+  /*) export WINEPREFIX=$2 ;;
+  *) export WINEPREFIX="$PWD/$2" ;;
+esac
 owner=${3:-script}
 marker="$WINEPREFIX/.zavoduzad-wineserver-owner"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
