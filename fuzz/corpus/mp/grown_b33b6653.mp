@@ -1,0 +1,19 @@
+A,0e308,0.KCH
+B,-1e308,0e308,0.KCH
+B,-1e3-326,-1e308
+Migration
+Pop. ALL
+1
+2
+Pop. 1
+±
+1
+Pop. 2
+5
+1
+Pop. 3
+1
+0
+Pop. 4
+1
+1

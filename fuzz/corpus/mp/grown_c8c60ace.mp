@@ -1,0 +1,4 @@
+A,0,0.KCH
+Migration
+Pop. ALL
+œÛPop. 1
