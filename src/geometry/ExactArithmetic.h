@@ -75,24 +75,28 @@ inline TTwoTerm TwoProduct(double a, double b) {
   return {product, Fma(a, b, -product)};
 }
 
+// Adds `term` exactly to the expansion `expansion[0..size)`: components that
+// do not overlap, in growing magnitude, zeros dropped. Returns the new size,
+// at most size + 1, for which `expansion` must have room.
+inline std::size_t GrowExpansion(double* expansion, std::size_t size, double term) {
+  double carry = term;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const TTwoTerm sum = TwoSum(carry, expansion[i]);
+    if (sum.Lo != 0) expansion[kept++] = sum.Lo;
+    carry = sum.Hi;
+  }
+  if (carry != 0) expansion[kept++] = carry;
+  return kept;
+}
+
 // The sign (-1, 0 or 1) of the exact sum of `n` doubles, n at most 16. The
-// terms are gathered into an expansion (components that do not overlap, in
-// growing magnitude, zeros dropped), whose largest component has the sign of
-// the whole.
+// terms are gathered into an expansion, whose largest component has the sign
+// of the whole.
 inline double SignOfExactSum(const double* terms, std::size_t n) {
   double expansion[16];
   std::size_t size = 0;
-  for (std::size_t t = 0; t < n; ++t) {
-    double carry = terms[t];
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      const TTwoTerm sum = TwoSum(carry, expansion[i]);
-      if (sum.Lo != 0) expansion[kept++] = sum.Lo;
-      carry = sum.Hi;
-    }
-    if (carry != 0) expansion[kept++] = carry;
-    size = kept;
-  }
+  for (std::size_t t = 0; t < n; ++t) size = GrowExpansion(expansion, size, terms[t]);
   if (size == 0) return 0.0;
   return expansion[size - 1] > 0 ? 1.0 : -1.0;
 }

@@ -1,6 +1,7 @@
 #include "geometry/TPlaneFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zavoduzad {
 
@@ -92,17 +93,63 @@ double TPlaneFrame::TwiceSignedArea(const TPoint* vertices, std::size_t n,
   // that rounding put just outside it may differ in sign.
   double sum = 0.0;
   double compensation = 0.0;
+  double sizes = 0.0;     // the triangles without their signs
+  double products = 0.0;  // the larger product of each cross product
   for (std::size_t i = 0; i < n; ++i) {
     const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
     const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
-    const exact::TTwoTerm total =
-        exact::TwoSum(sum, CrossOfDifferences(previousX, previousY, x, y));
+    const double cross = CrossOfDifferences(previousX, previousY, x, y);
+    const exact::TTwoTerm total = exact::TwoSum(sum, cross);
     sum = total.Hi;
     compensation += total.Lo;
+    sizes += std::fabs(cross);
+    products += std::max(std::fabs(previousX.Hi * y.Hi), std::fabs(previousY.Hi * x.Hi));
     previousX = x;
     previousY = y;
   }
-  return sum + compensation;
+  const double area = sum + compensation;
+  // Each cross product is right to 1.5 units in the last place of its value
+  // plus a few units of eps^2 of its larger product. Only a triangle far
+  // thinner than one part in 2^50 of its length (a sliver as long as the
+  // doubles reach, a hair wide) lets that second error count: then the area
+  // is summed again without rounding.
+  const double bound = 4 * kEpsilon * sizes + 16 * kEpsilon * kEpsilon * products;
+  if (bound <= 8 * kEpsilon * std::fabs(area)) return area;
+  return ExactTwiceSignedArea(vertices, n, centre);
+}
+
+double TPlaneFrame::ExactTwiceSignedArea(const TPoint* vertices, std::size_t n,
+                                         const TPoint& centre) const {
+  std::vector<double> expansion;
+  std::size_t size = 0;
+  const auto add = [&](double p, double q) {
+    const exact::TTwoTerm product = exact::TwoProduct(p, q);
+    for (const double term : {product.Lo, product.Hi}) {
+      if (term == 0) continue;
+      if (expansion.size() < size + 1) expansion.resize(size + 1);
+      size = exact::GrowExpansion(expansion.data(), size, term);
+    }
+  };
+  exact::TTwoTerm previousX = ExactDifference(vertices[n - 1].X, centre.X, scaleX_);
+  exact::TTwoTerm previousY = ExactDifference(vertices[n - 1].Y, centre.Y, scaleY_);
+  for (std::size_t i = 0; i < n; ++i) {
+    const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
+    const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
+    // previousX * y - previousY * x, part by part.
+    for (const double p : {previousX.Hi, previousX.Lo}) {
+      for (const double q : {y.Hi, y.Lo}) add(p, q);
+    }
+    for (const double p : {previousY.Hi, previousY.Lo}) {
+      for (const double q : {x.Hi, x.Lo}) add(-p, q);
+    }
+    previousX = x;
+    previousY = y;
+  }
+  // Components that do not overlap, summed from the smallest: the exact sum,
+  // rounded.
+  double area = 0.0;
+  for (std::size_t i = 0; i < size; ++i) area += expansion[i];
+  return area;
 }
 
 TPoint TPlaneFrame::Centre(const TPoint* vertices, std::size_t n) const {

@@ -57,8 +57,11 @@ class TPlaneFrame {
   // vertices run counter-clockwise), in the frame's scale, as the sum of the
   // cross products of the edges from `centre` to each pair of neighbouring
   // vertices. Each difference from the centre is taken exactly, as a rounded
-  // value and its error, so the result is right to a few units in the last
-  // place at every shape; the centre only needs to lie near the polygon.
+  // value and its error, and where the rounding of the products could
+  // outweigh the area (a triangle far thinner than its length's last digit)
+  // the products are summed without rounding, so the result is right to a
+  // few units in the last place at every shape; the centre only needs to lie
+  // near the polygon.
   double TwiceSignedArea(const TPoint* vertices, std::size_t n, const TPoint& centre) const;
 
   // A centre for TwiceSignedArea: the mean of the vertices, taken on scaled
@@ -91,6 +94,10 @@ class TPlaneFrame {
   }
 
   double ExactOrientation(const TPoint& o, const TPoint& a, const TPoint& b) const;
+
+  // TwiceSignedArea with every product summed without rounding, for the
+  // polygons whose rounding errors could outweigh their area.
+  double ExactTwiceSignedArea(const TPoint* vertices, std::size_t n, const TPoint& centre) const;
 
   // (a - b) times `scale`, exactly, as a rounded value and its error.
   static exact::TTwoTerm ExactDifference(double a, double b, double scale);

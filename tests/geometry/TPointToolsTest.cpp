@@ -233,6 +233,10 @@ TEST(TPointToolsTest, AreaOfThinAndPlainShapesIsExact) {
       {"needle triangle along a diagonal",
        {{0, 0}, {1e12, 1e12 + 1}, {1e12 + 1, 1e12}},
        1e12 + 0.5},
+      // Far thinner than the rounding of their length: the products of the
+      // fan cancel to the last of their digits and beyond.
+      {"sliver as long as the doubles reach", {{0, -1}, {1e27, 1.7e308}, {0, 0}}, 5e26},
+      {"hair 1e300 long, 1e-300 wide", {{0, 0}, {1, 1e300}, {0, 1}}, 0.5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HullArea(c.points), c.area) << c.what;
