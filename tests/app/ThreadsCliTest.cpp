@@ -56,6 +56,28 @@ std::vector<std::string> EveryMPFile() {
   return files;
 }
 
+// The first 2000 bytes of `text`.
+std::string Start(const std::string& text) {
+  return text.size() <= 2000 ? text : text.substr(0, 2000) + "...";
+}
+
+// Where `actual` first departs from `expected`, by line.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  const std::size_t at =
+      std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end()).first -
+      expected.begin();
+  const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t begin = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+  const std::size_t line = std::count(expected.begin(), expected.begin() + begin, '\n') + 1;
+  auto lineAt = [begin](const std::string& text) {
+    if (begin >= text.size()) return std::string("(nothing)");
+    return Start(text.substr(begin, text.find('\n', begin) - begin));
+  };
+  return "sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
+         ", first difference on line " + std::to_string(line) + ":\n  expected " +
+         lineAt(expected) + "\n  actual   " + lineAt(actual);
+}
+
 class ThreadsCliTest : public zavoduzad_test::BinaryTest {
  protected:
   // Runs Zavoduzad with ZAVODUZAD_THREADS set to each thread count, and
@@ -81,9 +103,11 @@ class ThreadsCliTest : public zavoduzad_test::BinaryTest {
       }
       const std::string what =
           ::testing::PrintToString(arguments) + " on " + std::to_string(threads) + " threads";
-      EXPECT_EQ(run.status, one.status) << what;
-      EXPECT_EQ(run.out, one.out) << what;
-      EXPECT_EQ(run.err, one.err) << what;
+      // Outputs of thousands of lines: the first line that differs says
+      // more than both whole.
+      EXPECT_EQ(run.status, one.status) << what << "; standard error:\n" << Start(run.err);
+      EXPECT_TRUE(run.out == one.out) << what << ": " << FirstDifference(one.out, run.out);
+      EXPECT_TRUE(run.err == one.err) << what << ": " << FirstDifference(one.err, run.err);
     }
     return one;
   }
