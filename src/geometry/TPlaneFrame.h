@@ -42,15 +42,18 @@ class TPlaneFrame {
     const double left = ax * by;
     const double right = ay * bx;
     const double estimate = left - right;
-    // Products of opposite signs, or a zero one, cannot cancel: the sign of
-    // the estimate is right. Otherwise it is right when the estimate exceeds
-    // the largest error that rounding of the differences and products leaves.
-    if ((left > 0 && right > 0) || (left < 0 && right < 0)) {
-      if (!(std::fabs(estimate) >= kOrientationErrorBound * std::fabs(left + right))) {
-        return ExactOrientation(o, a, b);
-      }
+    // The sign of the estimate is right when the estimate exceeds the largest
+    // error that rounding of the differences and products leaves. Products of
+    // opposite signs, or a zero one, cannot cancel: their estimate is as large
+    // as |left| + |right| and passes too. So one test decides nearly every
+    // case, with no branch on the products' signs, which points in no order
+    // would mispredict half of the time.
+    if (std::fabs(estimate) >= kOrientationErrorBound * (std::fabs(left) + std::fabs(right))) {
+      return estimate;
     }
-    return estimate;
+    // Near zero (or not a number): only products of one sign can cancel.
+    const bool sameSign = (left > 0 && right > 0) || (left < 0 && right < 0);
+    return sameSign ? ExactOrientation(o, a, b) : estimate;
   }
 
   // Twice the signed area of the polygon `vertices[0..n)` (positive when the

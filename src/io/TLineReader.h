@@ -45,7 +45,7 @@ class TLineReader {
   // bound. The common case, a whole line already in the buffer, is inline.
   TRead ReadLine(std::string_view& line) {
     const char* const start = buffer_.data() + begin_;
-    const void* feed = std::memchr(start, '\n', end_ - begin_);
+    const void* feed = FindLineFeed(start, end_ - begin_);
     if (feed == nullptr) return ReadLineAcrossRefill(line);
     std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
     if (length > 0 && start[length - 1] == '\r') --length;
@@ -65,6 +65,17 @@ class TLineReader {
   uint64_t LineOffset() const { return lineOffset_; }
 
  private:
+  // The first line feed of [text, text + size), or null. Most lines of an
+  // MP file (its value lines) are a few bytes long: a plain loop finds their
+  // end sooner than the call to memchr that longer lines take.
+  static const void* FindLineFeed(const char* text, std::size_t size) {
+    const std::size_t shortLine = size < 16 ? size : 16;
+    for (std::size_t i = 0; i < shortLine; ++i) {
+      if (text[i] == '\n') return text + i;
+    }
+    return size > shortLine ? std::memchr(text + shortLine, '\n', size - shortLine) : nullptr;
+  }
+
   bool Refill();
   TRead ReadLineAcrossRefill(std::string_view& line);
   [[noreturn]] void FailTooLong() const;

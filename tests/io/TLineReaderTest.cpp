@@ -65,6 +65,13 @@ TEST(TLineReaderTest, LinesAreTheSameAcrossBufferRefills) {
       {"empty lines", "\n\n\r\n\nx\n", "||||x|"},
       {"lines longer than the buffer", "abcdefghijklmnop\nq\nrstuvwxyz0123456789",
        "abcdefghijklmnop|q|last:rstuvwxyz0123456789|"},
+      // Short lines end where a byte-by-byte look finds the line feed, longer
+      // ones where memchr does: lines and line ends about that length.
+      {"lines either side of sixteen bytes",
+       "123456789012345\n1234567890123456\n12345678901234\r\n123456789012345\r\n"
+       "12345678901234567890123456789012345\nabcdefghijklmnopq",
+       "123456789012345|1234567890123456|12345678901234|123456789012345|"
+       "12345678901234567890123456789012345|last:abcdefghijklmnopq|"},
   };
   // Buffers of 1 to 5 bytes and pieces of 1 to 4 put a chunk's edge between
   // CR and LF, just before and after a line feed, and inside every line.
