@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/TProcessHeap.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -22,6 +24,7 @@ int RunWithStandardStreams(TCommand command, const std::vector<std::string>& arg
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
+  TProcessHeap::PreferLargePages();
   return command(arguments, std::cout, std::cerr);
 }
 
