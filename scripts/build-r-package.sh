@@ -22,7 +22,8 @@ case "${1:-}" in
 esac
 
 # The library: every folder of src/ but the commands' own entry points: their
-# mains and RunProgram (which write to the process's standard streams), their
+# mains and RunProgram (which write to the process's standard streams),
+# TProcessHeap (which sets how the process's heap grows: R's to set), their
 # argument handling, help and version (the package has its own version, in
 # DESCRIPTION, checked against the project's by the test citation_version).
 rm -rf "$package/src/zavoduzad" "$package/inst/extdata" "$package/tests/testthat/fixtures"
@@ -30,8 +31,8 @@ for folder in model io geometry analysis app; do
   mkdir -p "$package/src/zavoduzad/$folder"
   for file in "$root/src/$folder"/*.h "$root/src/$folder"/*.cpp; do
     case "$(basename "$file")" in
-      main.cpp | range_main.cpp | RunProgram.cpp | RunZavoduzad.cpp | RunZavoduzadRange.cpp | \
-        TZavoduzadHelp.cpp | TVersion.cpp) continue ;;
+      main.cpp | range_main.cpp | RunProgram.cpp | TProcessHeap.h | TProcessHeap.cpp | \
+        RunZavoduzad.cpp | RunZavoduzadRange.cpp | TZavoduzadHelp.cpp | TVersion.cpp) continue ;;
     esac
     cp "$file" "$package/src/zavoduzad/$folder/"
   done
