@@ -13,10 +13,16 @@ zavoduzad_error <- function(message, file, call) {
 # platform forks (not on Windows), one after the other otherwise. read_one
 # returns the list of the C++ glue, which holds `error` when the file failed.
 # The results come back in the order of `paths`, and the first file that
-# failed, in that order, is the error: nothing depends on `cores`.
+# failed, in that order, is the error: nothing depends on `cores`. A file
+# read alone is read and analysed on the threads that the commands use (the
+# variable ZAVODUZAD_THREADS, else every core); each forked process keeps to
+# one, since the processes share the cores already.
 read_files <- function(paths, cores, read_one, call) {
   results <- if (cores > 1L && length(paths) > 1L && .Platform$OS.type == "unix") {
-    parallel::mclapply(paths, read_one, mc.cores = cores)
+    parallel::mclapply(paths, function(path) {
+      Sys.setenv(ZAVODUZAD_THREADS = "1")
+      read_one(path)
+    }, mc.cores = cores)
   } else {
     lapply(paths, read_one)
   }

@@ -24,7 +24,11 @@
   argument \code{cores} (default \code{getOption("zavoduzad.cores", 1)})
   reads that many files at a time in forked processes
   (\code{\link[parallel]{mclapply}}; one at a time on Windows). The result
-  does not depend on it.
+  does not depend on it. A file read alone is read and analysed on as many
+  threads as the commands use: the environment variable
+  \code{ZAVODUZAD_THREADS} (a whole number from 1 to 1024) when it is set,
+  every core the process may use otherwise; each forked process keeps to one
+  thread.
 }
 \section{Errors}{
   A file that cannot be read (missing, a folder, not an MP file, cut short,

@@ -23,6 +23,7 @@
 
 #include "analysis/TRunTools.h"
 #include "app/TAreaLines.h"
+#include "app/TArguments.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeTable.h"
@@ -141,12 +142,14 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
   return ResultOrError([&] {
     const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
-      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy);
+      const unsigned threads = TArguments::ThreadCountFromEnvironment();
+      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, threads);
       const TAreaLines::TSmoothing method =
           smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
           : smoothing == "exp" ? TAreaLines::TSmoothing::kExponential
                                : TAreaLines::TSmoothing::kNone;
-      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run), startYear, burnIn, method, window);
+      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run, threads), startYear, burnIn, method,
+                            window);
     });
     // The years are those of the run, which fit a 32-bit year.
     Rcpp::IntegerVector years(lines.size());
@@ -178,8 +181,13 @@ std::string cpp_range_option_error(std::vector<std::string> options) {
 // [[Rcpp::export]]
 Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
   return ResultOrError([&] {
-    const TRangeTable table = RunInterruptibly(
-        [settings = TRangeOptions::Parse(arguments)] { return TRangeReport::Make(settings); });
+    // The threads as the command takes them: --threads, else ZAVODUZAD_THREADS,
+    // else every core.
+    const TRangeTable table = RunInterruptibly([settings = TRangeOptions::Parse(arguments)] {
+      return TRangeReport::Make(settings, settings.Threads
+                                              ? *settings.Threads
+                                              : TArguments::ThreadCountFromEnvironment());
+    });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
@@ -201,7 +209,10 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
 // [[Rcpp::export]]
 Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
   return ResultOrError([&] {
-    const TRun run = RunInterruptibly([=] { return TRunReader::Load(path, startYear); });
+    const TRun run = RunInterruptibly([=] {
+      return TRunReader::Load(path, startYear, TRun::TContent::kPopulations,
+                              TArguments::ThreadCountFromEnvironment());
+    });
     return RunContents(run);
   });
 }

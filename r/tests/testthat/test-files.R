@@ -31,3 +31,24 @@ test_that("the first failing file, in the order given, is the error on any numbe
     expect_match(conditionMessage(failure), "^Not an MP file")
   }
 })
+
+test_that("a file read alone takes the commands' threads: the same result on any number", {
+  path <- fixture("range", "moving_north.mp")
+  earlier <- Sys.getenv("ZAVODUZAD_THREADS", unset = NA)
+  on.exit(if (is.na(earlier)) Sys.unsetenv("ZAVODUZAD_THREADS") else
+    Sys.setenv(ZAVODUZAD_THREADS = earlier))
+  read_all <- function() {
+    list(mcp_areas(path, 2000), range_table(path, 2000, edges = "0.5,Y,low", shifts = TRUE),
+         read_mp(path, 2000))
+  }
+  Sys.setenv(ZAVODUZAD_THREADS = "1")
+  one <- read_all()
+  Sys.setenv(ZAVODUZAD_THREADS = "7")
+  expect_identical(read_all(), one)
+  # A value that the commands refuse is refused here too, with their words.
+  Sys.setenv(ZAVODUZAD_THREADS = "none")
+  failure <- condition_of(range_table(path, 2000))
+  expect_s3_class(failure, "zavoduzad_error")
+  expect_identical(conditionMessage(failure),
+                   "ZAVODUZAD_THREADS must be a whole number from 1 to 1024: none")
+})
