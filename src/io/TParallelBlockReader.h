@@ -30,8 +30,9 @@ class TParallelBlockReader {
   // Takes the row of one block, in the content asked for.
   using TPut = std::function<void(std::size_t slot, TPopulationRow row)>;
 
-  // A part shorter than this is not worth a thread.
-  static constexpr uint64_t kMinPartBytes = uint64_t{4} << 20;
+  // A part shorter than this is not worth a thread: 1 MiB of value lines
+  // takes a few milliseconds to read, a thread a small part of one to start.
+  static constexpr uint64_t kMinPartBytes = uint64_t{1} << 20;
 
   // Hands put() the first `index.SlotCount()` blocks from `firstHeader`
   // (the offset of the first block header) on, each of `timeSteps` values,
