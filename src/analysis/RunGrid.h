@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "analysis/RunRanges.h"
@@ -33,8 +34,10 @@ void ForEachOccupancyOfRun(const TRun& run, unsigned threads, MakeVisit makeVisi
   auto fill = [&](TOccupancyGrid& grid, std::size_t first, std::size_t count) {
     for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
       if (!run.HoldsYears(slot)) continue;
-      run.ForEachOccupiedYear(slot, first, count, [&](std::size_t yearIndex) {
-        grid.SetOccupied(yearIndex - first, slot, true);
+      std::optional<TOccupancyGrid::TColumn> column = grid.Column(slot);
+      if (!column) continue;
+      run.ForEachYearOccupancy(slot, first, count, [&](std::size_t yearIndex, bool occupied) {
+        column->Mark(yearIndex - first, occupied);
       });
     }
   };

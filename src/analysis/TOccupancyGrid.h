@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/THullScratch.h"
@@ -39,6 +40,33 @@ class TOccupancyGrid {
     uint64_t& word = bits_[year * wordsPerYear_ + position / kBitsPerWord];
     const uint64_t bit = uint64_t{1} << (position % kBitsPerWord);
     word = occupied ? (word | bit) : (word & ~bit);
+  }
+
+  // The bits of one site in every row, for a walk over the site's years.
+  class TColumn {
+   public:
+    // Marks the site occupied in `row` when `occupied` says so, without a
+    // branch on it: rows start unoccupied (Reset), and a mark only adds.
+    void Mark(std::size_t row, bool occupied) {
+      first_[row * stride_] |= uint64_t{occupied} << shift_;
+    }
+
+   private:
+    friend class TOccupancyGrid;
+    TColumn(uint64_t* first, std::size_t stride, unsigned shift)
+        : first_(first), stride_(stride), shift_(shift) {}
+
+    uint64_t* first_;  // the word of the site in row 0
+    std::size_t stride_;
+    unsigned shift_;
+  };
+
+  // The column of `site`; nothing for a site without a position.
+  std::optional<TColumn> Column(std::size_t site) {
+    const std::size_t position = positionOf_[site];
+    if (position == kNoPosition) return std::nullopt;
+    return TColumn(bits_.data() + position / kBitsPerWord, wordsPerYear_,
+                   static_cast<unsigned>(position % kBitsPerWord));
   }
 
   // The area of the minimum convex polygon around the sites occupied in row

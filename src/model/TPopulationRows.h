@@ -59,11 +59,24 @@ class TPopulationRows {
   // Value `index` of the row of `slot`, which HasValues().
   double Value(std::size_t slot, std::size_t index) const;
 
+  // Calls mark(index, occupied) for every index from `first` to
+  // `first + count - 1`, ascending, `occupied` saying whether the value in
+  // the row of `slot` is above 0. Every index is called, occupied or not, so
+  // that a caller can keep the answers without a branch on them, which
+  // populations in no order would mispredict half of the time. A slot
+  // without a row calls none.
+  template <typename Mark>
+  void ForEachOccupancy(std::size_t slot, std::size_t first, std::size_t count, Mark mark) const;
+
   // Calls visit(index) for every index from `first` to `first + count - 1`,
   // ascending, whose value in the row of `slot` is above 0. A slot without a
   // row visits none.
   template <typename Visit>
-  void ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count, Visit visit) const;
+  void ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count, Visit visit) const {
+    ForEachOccupancy(slot, first, count, [&](std::size_t index, bool occupied) {
+      if (occupied) visit(index);
+    });
+  }
 
   // The rows of `slots` (distinct), in that order, as the rows of a new table; `rows`
   // gives its memory up to it.
@@ -97,26 +110,17 @@ class TPopulationRows {
   std::vector<TPopulationRow> rows_;
 };
 
-template <typename Visit>
-void TPopulationRows::ForEachOccupied(std::size_t slot, std::size_t first, std::size_t count,
-                                      Visit visit) const {
+template <typename Mark>
+void TPopulationRows::ForEachOccupancy(std::size_t slot, std::size_t first, std::size_t count,
+                                       Mark mark) const {
   const TPopulationRow& row = rows_[slot];
   const bool hasValues = WithValues(row, [&](const auto& values) {
-    for (std::size_t i = first; i < first + count; ++i) {
-      if (values[i] > 0) visit(i);
-    }
+    for (std::size_t i = first; i < first + count; ++i) mark(i, values[i] > 0);
   });
   if (hasValues || row.Form() != TForm::kOccupancy) return;
   const std::vector<uint64_t>& bits = std::get<std::vector<uint64_t>>(row.values_);
-  // Word by word, set bits only: most of a sparse row costs nothing.
-  const std::size_t end = first + count;
-  for (std::size_t w = first / 64; w * 64 < end; ++w) {
-    uint64_t word = bits[w];
-    if (w * 64 < first) word &= ~uint64_t{0} << (first % 64);
-    if (end < w * 64 + 64) word &= (uint64_t{1} << (end % 64)) - 1;
-    for (; word != 0; word &= word - 1) {
-      visit(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
-    }
+  for (std::size_t i = first; i < first + count; ++i) {
+    mark(i, ((bits[i / 64] >> (i % 64)) & 1) != 0);
   }
 }
 

@@ -69,6 +69,15 @@ class TRun {
     rows_.Load(slot, first, count, out);
   }
 
+  // Calls mark(yearIndex, occupied) for every year index from `first` to
+  // `first + count - 1`, ascending, `occupied` saying whether the patch in
+  // `slot` is occupied then (TPopulationRows::ForEachOccupancy).
+  template <typename Mark>
+  void ForEachYearOccupancy(std::size_t slot, std::size_t first, std::size_t count,
+                            Mark mark) const {
+    rows_.ForEachOccupancy(slot, first, count, mark);
+  }
+
   // Calls visit(yearIndex) for every year index from `first` to
   // `first + count - 1` in which the patch in `slot` is occupied (population
   // above 0), ascending.
