@@ -1,6 +1,7 @@
 #include "geometry/TPointTools.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -32,15 +33,31 @@ void AppendChain(Iterator first, Iterator last, const TPlaneFrame& frame,
   }
 }
 
+// Points of the set in ascending X, from the leftmost to the rightmost: a
+// polyline that guides the sorting out of points before the chains. The
+// region on and above the lower chain is convex and holds every point, so it
+// holds such a polyline too, whichever points it goes through: a point
+// strictly above it is strictly above the lower chain, and no corner of it.
+// The same holds below for the upper chain. The closer the points lie to the
+// hull, the more points the polyline sorts out.
+using TGuide = std::array<TPoint, 5>;
+
+// `left`, the three points between and `right`, the three sorted by X.
+TGuide GuideThrough(const TPoint& left, const TPoint& a, const TPoint& b, const TPoint& c,
+                    const TPoint& right) {
+  TGuide guide = {left, a, b, c, right};
+  std::sort(guide.begin() + 1, guide.end() - 1, LessByXThenY);
+  return guide;
+}
+
 // The hull's corners counter-clockwise from the first of the points sorted by
-// X, then Y. The leftmost, lowest, rightmost and highest points bound a
-// quadrilateral inside the hull: a point above its lower edges cannot be a
-// corner of the lower chain, nor one below its upper edges of the upper
-// chain. Sorting the points out first spares each chain most of them.
+// X, then Y. Each point is first sorted out against the guides, whose
+// segment above (below) it it must not lie above (below) to be kept for the
+// lower (upper) chain; that spares the chains most of the points.
 template <bool kScaled>
-std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted, const TPoint& bottom,
-                                         const TPoint& top, const TPlaneFrame& frame,
-                                         THullScratch& scratch) {
+std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted,
+                                         const TGuide& lowerGuide, const TGuide& upperGuide,
+                                         const TPlaneFrame& frame, THullScratch& scratch) {
   const TPoint& left = sorted.front();
   const TPoint& right = sorted.back();
   // Every point is written to both lists and kept by advancing the list's end,
@@ -54,16 +71,20 @@ std::vector<TPoint> MonotoneChainInFrame(const std::vector<TPoint>& sorted, cons
   std::size_t lowerEnd = 1;
   std::size_t upperEnd = 1;
   lower[0] = upper[0] = left;
+  // The segment of each guide over the point: the points come in ascending X,
+  // and no point lies right of the guides' last point, `right`.
+  std::size_t lowerSegment = 0;
+  std::size_t upperSegment = 0;
   for (std::size_t i = 1; i + 1 < sorted.size(); ++i) {
     const TPoint& p = sorted[i];
-    const bool leftOfBottom = p.X <= bottom.X;
-    const bool rightOfTop = p.X >= top.X;
+    while (p.X > lowerGuide[lowerSegment + 1].X) ++lowerSegment;
+    while (p.X > upperGuide[upperSegment + 1].X) ++upperSegment;
     lower[lowerEnd] = p;
-    lowerEnd += frame.Orientation<kScaled>(leftOfBottom ? left : bottom,
-                                           leftOfBottom ? bottom : right, p) <= 0;
+    lowerEnd +=
+        frame.Orientation<kScaled>(lowerGuide[lowerSegment], lowerGuide[lowerSegment + 1], p) <= 0;
     upper[upperEnd] = p;
     upperEnd +=
-        frame.Orientation<kScaled>(rightOfTop ? right : top, rightOfTop ? top : left, p) <= 0;
+        frame.Orientation<kScaled>(upperGuide[upperSegment + 1], upperGuide[upperSegment], p) <= 0;
   }
   lower[lowerEnd++] = right;
   upper[upperEnd++] = right;
@@ -90,15 +111,30 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted, THullScratc
   const TPoint& left = sorted.front();
   const TPoint& right = sorted.back();
   if (left == right) return {left};
-  TPoint bottom = left;
-  TPoint top = left;
+  // The extremes along the axes and the diagonals lie on the hull. The sums
+  // and differences that find the diagonal ones may round, or overflow: then
+  // the point found lies near the hull rather than on it, which sorts out
+  // fewer points but never a corner.
+  const TPoint* bottom = &left;
+  const TPoint* top = &left;
+  const TPoint* lowLeft = &left;    // least X + Y
+  const TPoint* lowRight = &left;   // greatest X - Y
+  const TPoint* highLeft = &left;   // greatest Y - X
+  const TPoint* highRight = &left;  // greatest X + Y
   for (const TPoint& p : sorted) {
-    if (p.Y < bottom.Y) bottom = p;
-    if (p.Y > top.Y) top = p;
+    if (p.Y < bottom->Y) bottom = &p;
+    if (p.Y > top->Y) top = &p;
+    if (p.X + p.Y < lowLeft->X + lowLeft->Y) lowLeft = &p;
+    if (p.X - p.Y > lowRight->X - lowRight->Y) lowRight = &p;
+    if (p.Y - p.X > highLeft->Y - highLeft->X) highLeft = &p;
+    if (p.X + p.Y > highRight->X + highRight->Y) highRight = &p;
   }
-  const TPlaneFrame frame = TPlaneFrame::ForBox(left.X, right.X, bottom.Y, top.Y);
-  return frame.IsScaled() ? MonotoneChainInFrame<true>(sorted, bottom, top, frame, scratch)
-                          : MonotoneChainInFrame<false>(sorted, bottom, top, frame, scratch);
+  const TGuide lowerGuide = GuideThrough(left, *lowLeft, *bottom, *lowRight, right);
+  const TGuide upperGuide = GuideThrough(left, *highLeft, *top, *highRight, right);
+  const TPlaneFrame frame = TPlaneFrame::ForBox(left.X, right.X, bottom->Y, top->Y);
+  return frame.IsScaled()
+             ? MonotoneChainInFrame<true>(sorted, lowerGuide, upperGuide, frame, scratch)
+             : MonotoneChainInFrame<false>(sorted, lowerGuide, upperGuide, frame, scratch);
 }
 
 // Reorders the counter-clockwise corners so that `start` comes first. A start

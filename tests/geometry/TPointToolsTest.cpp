@@ -83,14 +83,17 @@ double ShoelaceArea(const Points& polygon) {
   return std::fabs(twice) / 2;
 }
 
-// Random points on a small integer grid, so that collinear points, shared
-// rows and columns and duplicates are common: the hull must contain every
-// point, turn left at every corner and start at the first lowest point.
+// Random points on an integer grid, so that collinear points, shared rows
+// and columns and duplicates are common: the hull must contain every point,
+// turn left at every corner and start at the first lowest point. On the
+// larger grid the extremes along the diagonals, through which the points are
+// sorted out before the chains, differ from those along the axes.
 TEST(TPointToolsTest, HullOfRandomGridPointsIsTheTrueConvexHull) {
   std::mt19937 random(7);
-  for (int round = 0; round < 500; ++round) {
-    Points points(1 + random() % 12);
-    for (TPoint& p : points) p = {double(random() % 5), double(random() % 5)};
+  for (int round = 0; round < 1000; ++round) {
+    const unsigned side = round < 500 ? 5 : 40;
+    Points points(1 + random() % (round < 500 ? 12 : 300));
+    for (TPoint& p : points) p = {double(random() % side), double(random() % side)};
     const Points hull = TPointTools::FindConvexHull(points);
 
     TPoint start = points[0];
@@ -110,6 +113,16 @@ TEST(TPointToolsTest, HullOfRandomGridPointsIsTheTrueConvexHull) {
     }
     EXPECT_NEAR(TPointTools::FindConvexPolygonArea(hull), ShoelaceArea(hull), 1e-9);
   }
+}
+
+// Where X + Y or X - Y overflows, the points found along the diagonals are
+// only near the hull: the hull loses no corner.
+TEST(TPointToolsTest, HullOfPointsWhoseSumsOverflowKeepsEveryCorner) {
+  const double big = 1.5e308;
+  Points points = {{0, 0}, {big, big}, {-big, big}, {big / 2, -big / 3}, {-big, -big}, {big, -big}};
+  for (int i = -4; i <= 4; ++i) points.push_back({big / 5 * i, big / 7 * i});
+  const Points hull = TPointTools::FindConvexHull(points);
+  EXPECT_EQ(hull, (Points{{-big, -big}, {big, -big}, {big, big}, {-big, big}}));
 }
 
 // One scratch kept from hull to hull, through hulls larger and smaller than
