@@ -22,20 +22,28 @@ bool StartsBefore(const TOccupancyGrid::TSite& site, const TOccupancyGrid::TSite
 
 TOccupancyGrid::TOccupancyGrid(const std::vector<TSite>& sites, std::size_t years)
     : positionOf_(sites.size(), kNoPosition) {
-  std::vector<std::size_t> order;
+  // Sorted by position, equal positions in the caller's order: each site's
+  // position travels with its number, so that the sort compares without a
+  // look elsewhere.
+  struct TPlaced {
+    TPoint Position;
+    std::size_t Site;
+  };
+  std::vector<TPlaced> order;
   order.reserve(sites.size());
   for (std::size_t i = 0; i < sites.size(); ++i) {
-    if (!std::isnan(sites[i].Position.X) && !std::isnan(sites[i].Position.Y)) order.push_back(i);
+    const TPoint& p = sites[i].Position;
+    if (!std::isnan(p.X) && !std::isnan(p.Y)) order.push_back({p, i});
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const TPoint& p = sites[a].Position;
-    const TPoint& q = sites[b].Position;
-    return p.X < q.X || (p.X == q.X && p.Y < q.Y);
+  std::sort(order.begin(), order.end(), [](const TPlaced& a, const TPlaced& b) {
+    if (a.Position.X != b.Position.X) return a.Position.X < b.Position.X;
+    if (a.Position.Y != b.Position.Y) return a.Position.Y < b.Position.Y;
+    return a.Site < b.Site;
   });
   sorted_.reserve(order.size());
-  for (std::size_t site : order) {
-    positionOf_[site] = sorted_.size();
-    sorted_.push_back(sites[site]);
+  for (const TPlaced& placed : order) {
+    positionOf_[placed.Site] = sorted_.size();
+    sorted_.push_back(sites[placed.Site]);
   }
   wordsPerYear_ = (sorted_.size() + kBitsPerWord - 1) / kBitsPerWord;
   Reset(years);

@@ -9,11 +9,34 @@ namespace zavoduzad {
 
 namespace {
 
+// The first eight bytes of `name` as one number, in the order in which
+// std::string compares them (as unsigned bytes); a shorter name is padded
+// with zero bytes, so that a name sorts before every longer one it starts.
+uint64_t PrefixKey(const std::string& name) {
+  uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  }
+  return key;
+}
+
+// The slots in name order. Most names differ within their first eight bytes:
+// compared as one number they sort without a look at the strings, and only
+// names whose first eight bytes are equal are compared whole.
 std::vector<std::size_t> SortSlotsByName(const std::vector<std::string>& names) {
+  struct TKeyed {
+    uint64_t Prefix;
+    std::size_t Slot;
+  };
+  std::vector<TKeyed> keyed(names.size());
+  for (std::size_t slot = 0; slot < names.size(); ++slot)
+    keyed[slot] = {PrefixKey(names[slot]), slot};
+  std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
+    return names[a.Slot] < names[b.Slot];
+  });
   std::vector<std::size_t> slots(names.size());
-  std::iota(slots.begin(), slots.end(), std::size_t{0});
-  std::sort(slots.begin(), slots.end(),
-            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) slots[i] = keyed[i].Slot;
   return slots;
 }
 
