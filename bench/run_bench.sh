@@ -97,7 +97,7 @@ find_binary() {
 if ((rebuild)) || [[ ! -f $build_dir/CMakeCache.txt ]]; then
   echo "run_bench: configuring $build_dir" >&2
   cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DZAVODUZAD_BUILD_BENCH=ON \
-    -DZAVODUZAD_BUILD_TESTS=OFF >&2 || die "CMake configure failed"
+    -DZAVODUZAD_BUILD_TESTS=OFF -DZAVODUZAD_STATIC_CXX_RUNTIME=ON >&2 || die "CMake configure failed"
 fi
 cmake --build "$build_dir" -j2 >&2 || die "build failed"
 zavoduzad=$(find_binary Zavoduzad "$build_dir/Zavoduzad" "$build_dir/src/Zavoduzad")

@@ -19,11 +19,16 @@ deb="$work/out/zavoduzad_${version}_$(dpkg --print-architecture).deb"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = zavoduzad ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
-# The commands need the C and C++ runtimes: apt must know to bring them.
-for runtime in libc6 libstdc++6; do
+dpkg -x "$deb" "$work/root"
+
+# The commands need the C runtime, and the C++ runtime unless it is linked
+# into them (ZAVODUZAD_STATIC_CXX_RUNTIME): apt must know to bring them.
+runtimes=libc6
+if objdump -p "$work/root/usr/bin/Zavoduzad" | grep -q 'NEEDED.*libstdc++'; then
+  runtimes+=" libstdc++6"
+fi
+for runtime in $runtimes; do
   field Depends | grep -q "$runtime" || fail "Depends lacks $runtime: $(field Depends)"
 done
-
-dpkg -x "$deb" "$work/root"
 "$source_dir/tests/package/check_tree.sh" "$work/root/usr" "$source_dir" "$cxx" "$work"
 echo "$(basename "$deb"): $(dpkg-deb --contents "$deb" | grep -c -v '/$') files"
