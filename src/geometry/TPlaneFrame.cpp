@@ -28,6 +28,25 @@ double CrossOfDifferences(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
   return rounded + ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
 }
 
+// Calls add(term) for each term, not zero, of ax * by - ay * bx taken
+// without rounding: the two parts of the exact product of each pair of the
+// differences' parts. The terms sum exactly to the cross product.
+template <typename Add>
+void ForEachExactCrossTerm(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
+                           const exact::TTwoTerm& bx, const exact::TTwoTerm& by, Add add) {
+  const auto product = [&](double p, double q) {
+    const exact::TTwoTerm parts = exact::TwoProduct(p, q);
+    if (parts.Lo != 0) add(parts.Lo);
+    if (parts.Hi != 0) add(parts.Hi);
+  };
+  for (const double x : {ax.Hi, ax.Lo}) {
+    for (const double y : {by.Hi, by.Lo}) product(x, y);
+  }
+  for (const double y : {ay.Hi, ay.Lo}) {
+    for (const double x : {bx.Hi, bx.Lo}) product(-y, x);
+  }
+}
+
 // The power of two that scales differences along one axis, from the
 // smallest to the largest coordinate on it.
 int AxisExponent(double min, double max) {
@@ -66,20 +85,9 @@ double TPlaneFrame::ExactOrientation(const TPoint& o, const TPoint& a, const TPo
   const exact::TTwoTerm ay = ExactDifference(a.Y, o.Y, scaleY_);
   const exact::TTwoTerm bx = ExactDifference(b.X, o.X, scaleX_);
   const exact::TTwoTerm by = ExactDifference(b.Y, o.Y, scaleY_);
-  // ax * by - ay * bx as the sum of the exact products of the parts.
   double terms[16];
   std::size_t n = 0;
-  const auto add = [&](double p, double q) {
-    const exact::TTwoTerm product = exact::TwoProduct(p, q);
-    if (product.Hi != 0) terms[n++] = product.Hi;
-    if (product.Lo != 0) terms[n++] = product.Lo;
-  };
-  for (const double x : {ax.Hi, ax.Lo}) {
-    for (const double y : {by.Hi, by.Lo}) add(x, y);
-  }
-  for (const double y : {ay.Hi, ay.Lo}) {
-    for (const double x : {bx.Hi, bx.Lo}) add(-y, x);
-  }
+  ForEachExactCrossTerm(ax, ay, bx, by, [&](double term) { terms[n++] = term; });
   return exact::SignOfExactSum(terms, n);
 }
 
@@ -122,26 +130,16 @@ double TPlaneFrame::ExactTwiceSignedArea(const TPoint* vertices, std::size_t n,
                                          const TPoint& centre) const {
   std::vector<double> expansion;
   std::size_t size = 0;
-  const auto add = [&](double p, double q) {
-    const exact::TTwoTerm product = exact::TwoProduct(p, q);
-    for (const double term : {product.Lo, product.Hi}) {
-      if (term == 0) continue;
-      if (expansion.size() < size + 1) expansion.resize(size + 1);
-      size = exact::GrowExpansion(expansion.data(), size, term);
-    }
+  const auto add = [&](double term) {
+    if (expansion.size() < size + 1) expansion.resize(size + 1);
+    size = exact::GrowExpansion(expansion.data(), size, term);
   };
   exact::TTwoTerm previousX = ExactDifference(vertices[n - 1].X, centre.X, scaleX_);
   exact::TTwoTerm previousY = ExactDifference(vertices[n - 1].Y, centre.Y, scaleY_);
   for (std::size_t i = 0; i < n; ++i) {
     const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
     const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
-    // previousX * y - previousY * x, part by part.
-    for (const double p : {previousX.Hi, previousX.Lo}) {
-      for (const double q : {y.Hi, y.Lo}) add(p, q);
-    }
-    for (const double p : {previousY.Hi, previousY.Lo}) {
-      for (const double q : {x.Hi, x.Lo}) add(-p, q);
-    }
+    ForEachExactCrossTerm(previousX, previousY, x, y, add);
     previousX = x;
     previousY = y;
   }
