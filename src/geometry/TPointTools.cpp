@@ -121,13 +121,31 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted, THullScratc
   const TPoint* lowRight = &left;   // greatest X - Y
   const TPoint* highLeft = &left;   // greatest Y - X
   const TPoint* highRight = &left;  // greatest X + Y
+  double leastSum = left.X + left.Y;
+  double greatestSum = leastSum;
+  double greatestDifference = left.X - left.Y;
+  double leastDifference = greatestDifference;  // the greatest Y - X, negated
   for (const TPoint& p : sorted) {
     if (p.Y < bottom->Y) bottom = &p;
     if (p.Y > top->Y) top = &p;
-    if (p.X + p.Y < lowLeft->X + lowLeft->Y) lowLeft = &p;
-    if (p.X - p.Y > lowRight->X - lowRight->Y) lowRight = &p;
-    if (p.Y - p.X > highLeft->Y - highLeft->X) highLeft = &p;
-    if (p.X + p.Y > highRight->X + highRight->Y) highRight = &p;
+    const double sum = p.X + p.Y;
+    const double difference = p.X - p.Y;
+    if (sum < leastSum) {
+      leastSum = sum;
+      lowLeft = &p;
+    }
+    if (sum > greatestSum) {
+      greatestSum = sum;
+      highRight = &p;
+    }
+    if (difference > greatestDifference) {
+      greatestDifference = difference;
+      lowRight = &p;
+    }
+    if (difference < leastDifference) {
+      leastDifference = difference;
+      highLeft = &p;
+    }
   }
   const TGuide lowerGuide = GuideThrough(left, *lowLeft, *bottom, *lowRight, right);
   const TGuide upperGuide = GuideThrough(left, *highLeft, *top, *highRight, right);
