@@ -184,9 +184,7 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
     // The threads as the command takes them: --threads, else ZAVODUZAD_THREADS,
     // else every core.
     const TRangeTable table = RunInterruptibly([settings = TRangeOptions::Parse(arguments)] {
-      return TRangeReport::Make(settings, settings.Threads
-                                              ? *settings.Threads
-                                              : TArguments::ThreadCountFromEnvironment());
+      return TRangeReport::Make(settings, TArguments::ThreadCount(settings.Threads));
     });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());

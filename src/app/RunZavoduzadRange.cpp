@@ -35,9 +35,7 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
               out.Append('\n');
             }};
   }
-  // --threads wins over the environment, which is read only without it.
-  const unsigned threads =
-      settings.Threads ? *settings.Threads : TArguments::ThreadCountFromEnvironment();
+  const unsigned threads = TArguments::ThreadCount(settings.Threads);
   // The whole table is computed before the first row is written.
   auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, threads));
   return {0, "", [table, delimiter = settings.Delimiter](TTextWriter& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zavoduzad {
@@ -35,6 +36,12 @@ class TArguments {
   // kThreadsVariable when it is set and not empty (failing as
   // ParseThreadCount does), otherwise TWorkers::Available().
   static unsigned ThreadCountFromEnvironment();
+
+  // `option` (a --threads given) when there is one, which wins over the
+  // environment, then not read; otherwise ThreadCountFromEnvironment().
+  static unsigned ThreadCount(const std::optional<unsigned>& option) {
+    return option ? *option : ThreadCountFromEnvironment();
+  }
 };
 
 }  // namespace zavoduzad

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 #include <utility>
 
 namespace zavoduzad {
@@ -29,8 +28,9 @@ std::vector<std::size_t> SortSlotsByName(const std::vector<std::string>& names) 
     std::size_t Slot;
   };
   std::vector<TKeyed> keyed(names.size());
-  for (std::size_t slot = 0; slot < names.size(); ++slot)
+  for (std::size_t slot = 0; slot < names.size(); ++slot) {
     keyed[slot] = {PrefixKey(names[slot]), slot};
+  }
   std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
     if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
     return names[a.Slot] < names[b.Slot];
