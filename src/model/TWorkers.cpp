@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
+
+#include "model/THelperThread.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -42,16 +45,18 @@ void TWorkers::ForRanges(std::size_t count, unsigned threads, std::size_t grain,
       failures[range] = std::current_exception();
     }
   };
-  std::vector<std::thread> helpers;
+  std::vector<std::unique_ptr<THelperThread>> helpers;
   helpers.reserve(ranges - 1);
   try {
-    for (std::size_t range = 1; range < ranges; ++range) helpers.emplace_back(run, range);
+    for (std::size_t range = 1; range < ranges; ++range) {
+      helpers.push_back(std::make_unique<THelperThread>([&run, range] { run(range); }));
+    }
   } catch (...) {
     // No thread to be had: the ranges not started run here, in order.
     for (std::size_t range = helpers.size() + 1; range < ranges; ++range) run(range);
   }
   run(0);
-  for (std::thread& helper : helpers) helper.join();
+  helpers.clear();  // joins them
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
