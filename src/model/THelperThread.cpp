@@ -37,6 +37,8 @@ void* RunStart(void* argument) {
 
 struct THelperThread::TState {
   pthread_t Thread;
+  cpu_set_t Allowed;
+  bool Placed = false;
 };
 
 THelperThread::THelperThread(std::function<void()> work) : state_(std::make_unique<TState>()) {
@@ -61,10 +63,20 @@ THelperThread::THelperThread(std::function<void()> work) : state_(std::make_uniq
   const int error = ::pthread_create(&state_->Thread, &attributes, RunStart, start.get());
   ::pthread_attr_destroy(&attributes);
   if (error != 0) throw std::system_error(error, std::generic_category(), "no thread");
+  state_->Allowed = start->Allowed;
+  state_->Placed = start->FreeOnceRunning;
   start.release();  // RunStart owns it now
 }
 
-THelperThread::~THelperThread() { ::pthread_join(state_->Thread, nullptr); }
+THelperThread::~THelperThread() {
+  // A thread that has not begun yet, its processors busy with other work, may
+  // now begin on the starter's, which is about to wait for it. Once running,
+  // it has set the same processors itself.
+  if (state_->Placed) {
+    ::pthread_setaffinity_np(state_->Thread, sizeof(state_->Allowed), &state_->Allowed);
+  }
+  ::pthread_join(state_->Thread, nullptr);
+}
 
 #else
 

@@ -8,10 +8,11 @@ namespace zavoduzad {
 // A thread that runs one piece of work beside the thread that starts it, and
 // is joined when destroyed. Where the system lets a thread be placed (Linux
 // with glibc), it begins on another processor than the starting thread's and
-// is free to move once it runs: a new thread otherwise often waits on its
-// starter's processor until the scheduler moves it, which on some virtual
-// machines takes milliseconds, as long as a whole share of the work. The
-// placement changes only when the work runs, never what it does.
+// may go anywhere its starter may once it runs, or once the starter waits for
+// it: a new thread otherwise often waits on its starter's processor until the
+// scheduler moves it, which on some virtual machines takes milliseconds, as
+// long as a whole share of the work. The placement changes only when the
+// work runs, never what it does.
 class THelperThread {
  public:
   // Starts `work`, which must not throw, on a new thread. Throws
