@@ -16,9 +16,35 @@ namespace zavoduzad {
 
 namespace {
 
+constexpr std::uintptr_t kPage = 4096;
+
+// The block of SkipToLargePages, kept for the life of the process.
+void* skippedSpace = nullptr;
+
 bool Unlimited(int resource) {
   rlimit limit{};
   return ::getrlimit(resource, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+}
+
+// Takes the heap's free space below `start`, the first 2 MiB boundary
+// of the space offered for huge pages, in one block that is never used, so
+// that the run's blocks come from huge pages. That space holds no huge page
+// (it begins inside one), and the run's first megabyte or so would otherwise
+// fill it in 4 KiB pages, a fault each: a few hundred faults, two threads
+// taking them at once. The block's pages are never written, so they take no
+// memory.
+void SkipToLargePages(std::uintptr_t start) {
+  void* const probe = std::malloc(64);  // where the next blocks would go
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(probe);
+  if (probe == nullptr || at >= start || start - at < kPage) {
+    std::free(probe);
+    return;
+  }
+  // The probe borders the free top of the heap, so it grows in place, up to
+  // just short of `start`; should it move instead, it lies in the space
+  // offered, untouched. Either way it is kept.
+  void* const grown = std::realloc(probe, start - at - 64);
+  skippedSpace = grown != nullptr ? grown : probe;
 }
 
 }  // namespace
@@ -43,7 +69,10 @@ void TProcessHeap::PreferLargePages() {
   const std::uintptr_t after = reinterpret_cast<std::uintptr_t>(::sbrk(0));
   const std::uintptr_t start = (before + kLargePage - 1) & ~(kLargePage - 1);
   // Refused (no transparent huge pages in this kernel): 4 KiB pages, as before.
-  if (after > start) ::madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
+  if (after > start &&
+      ::madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE) == 0) {
+    SkipToLargePages(start);
+  }
 }
 
 #else

@@ -14,13 +14,13 @@ class TProcessHeap {
 
   // On Linux with the GNU C library: every thread allocates from the one heap,
   // blocks up to 32 MiB come from it, it grows in steps of 64 MiB of address
-  // space (memory is taken only where it is used) and is not given back
-  // before the end, and its first 80 MiB are offered to the kernel for
-  // transparent huge pages. Where the address space or the data size is
-  // limited (ulimit -v, ulimit -d), or elsewhere, the heap is left as it is,
-  // so that a limit that a run fits in today still fits it. To be called
-  // once, before the work starts; the library itself never changes the heap
-  // of the program that links it.
+  // space (memory is taken only where it is used) and is not given back before
+  // the end, and its first 80 MiB are offered to the kernel for transparent huge
+  // pages, where the blocks of the run then begin. Where the address space or
+  // the data size is limited (ulimit -v, ulimit -d), or elsewhere, the heap is
+  // left as it is, so that a limit that a run fits in today still fits it. To be
+  // called once, before the work starts; the library itself never changes the
+  // heap of the program that links it.
   static void PreferLargePages();
 };
 
