@@ -148,8 +148,13 @@ bool TParallelBlockReader::Read(const TFileSource& file, uint64_t firstHeader, i
   const std::optional<uint64_t> size = file.RegularFileSize();
   if (!size || *size <= firstHeader || index.SlotCount() == 0) return false;
   const uint64_t span = *size - firstHeader;
-  const uint64_t count = std::min<uint64_t>(threads, span / std::max<uint64_t>(minPartBytes, 1));
-  if (count < 2) return false;
+  const uint64_t mostParts = span / std::max<uint64_t>(minPartBytes, 1);
+  const uint64_t workers = std::min<uint64_t>(threads, mostParts);
+  if (workers < 2) return false;
+  // Up to TWorkers::kRangesPerThread parts a thread, the same number for each,
+  // so that a thread slowed down by other work takes fewer.
+  const uint64_t count =
+      workers * std::clamp<uint64_t>(mostParts / workers, 1, TWorkers::kRangesPerThread);
   std::vector<TPart> parts(count);
   for (uint64_t k = 0; k < count; ++k) {
     parts[k].Begin = firstHeader + span * k / count;
@@ -157,7 +162,7 @@ bool TParallelBlockReader::Read(const TFileSource& file, uint64_t firstHeader, i
   }
   std::atomic<bool> firstPartHasAll{false};
   TPartReader reader(file, timeSteps, index, content, firstPartHasAll);
-  TWorkers::ForRanges(count, static_cast<unsigned>(count), 1,
+  TWorkers::ForRanges(count, static_cast<unsigned>(workers), 1,
                       [&](std::size_t begin, std::size_t end) {
                         for (std::size_t k = begin; k < end; ++k) reader.Read(parts[k], k == 0);
                       });

@@ -13,12 +13,14 @@ namespace zavoduzad {
 
 // Reads the population blocks of a regular file on several threads. The
 // bytes from the first block header to the end of the file are cut into
-// parts, one a thread; each thread finds the first header that begins in
-// its part (a line that holds "Pop." and starts with no number, which no
-// block takes for a value) and reads every block whose header begins there,
-// the last one beyond the part's end. The parts join when each one's first
-// header is where the block before it ended; the blocks then are those that
-// one thread reading from the top meets, in the same order.
+// parts of equal size, as many for each thread (up to
+// TWorkers::kRangesPerThread), which the threads take in turn. The reader of
+// a part finds the first header that begins in it (a line that holds "Pop."
+// and starts with no number, which no block takes for a value) and reads
+// every block whose header begins there, the last one beyond the part's end.
+// The parts join when each one's first header is where the block before it
+// ended; the blocks then are those that one thread reading from the top
+// meets, in the same order.
 //
 // Anything else (a block that fails, parts that do not join, a file that
 // ends before every block) gives nothing, and the caller reads the section

@@ -1,6 +1,7 @@
 #include "model/TWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -32,30 +33,35 @@ void TWorkers::ForRanges(std::size_t count, unsigned threads, std::size_t grain,
                          const std::function<void(std::size_t begin, std::size_t end)>& work) {
   if (count == 0) return;
   const std::size_t mostRanges = std::max<std::size_t>(1, count / std::max<std::size_t>(grain, 1));
-  const std::size_t ranges = std::min<std::size_t>(std::max(threads, 1u), mostRanges);
-  if (ranges == 1) {
+  const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), mostRanges);
+  if (workers == 1) {
     work(0, count);
     return;
   }
+  const std::size_t ranges = std::min(workers * kRangesPerThread, mostRanges);
   std::vector<std::exception_ptr> failures(ranges);
-  auto run = [&](std::size_t range) {
-    try {
-      work(count * range / ranges, count * (range + 1) / ranges);
-    } catch (...) {
-      failures[range] = std::current_exception();
+  std::atomic<std::size_t> next{0};
+  // Each thread takes the next range not yet taken until none is left, so a
+  // thread that runs faster (its processor less busy) takes more of them.
+  auto takeRanges = [&] {
+    for (std::size_t range = next++; range < ranges; range = next++) {
+      try {
+        work(count * range / ranges, count * (range + 1) / ranges);
+      } catch (...) {
+        failures[range] = std::current_exception();
+      }
     }
   };
   std::vector<std::unique_ptr<THelperThread>> helpers;
-  helpers.reserve(ranges - 1);
+  helpers.reserve(workers - 1);
   try {
-    for (std::size_t range = 1; range < ranges; ++range) {
-      helpers.push_back(std::make_unique<THelperThread>([&run, range] { run(range); }));
+    while (helpers.size() + 1 < workers) {
+      helpers.push_back(std::make_unique<THelperThread>(takeRanges));
     }
   } catch (...) {
-    // No thread to be had: the ranges not started run here, in order.
-    for (std::size_t range = helpers.size() + 1; range < ranges; ++range) run(range);
+    // No more threads to be had: those started and this one take every range.
   }
-  run(0);
+  takeRanges();
   helpers.clear();  // joins them
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);

@@ -5,10 +5,10 @@
 
 namespace zavoduzad {
 
-// Splits work on indices 0 ... count - 1 between threads. Each thread takes
-// one contiguous range, so a caller that writes each index's result in its
-// own place and joins ranges in index order gets the same result for every
-// number of threads.
+// Splits work on indices 0 ... count - 1 between threads, in contiguous
+// ranges, so a caller that writes each index's result in its own place and
+// joins ranges in index order gets the same result for every number of
+// threads and whichever thread takes which range.
 class TWorkers {
  public:
   TWorkers() = delete;
@@ -17,11 +17,21 @@ class TWorkers {
   // default number of threads.
   static unsigned Available();
 
-  // Calls work(begin, end) on consecutive ranges that cover [0, count), at
-  // most `threads` of them and none shorter than `grain` (bar the only one),
-  // the calling thread taking the first. Returns when all have returned.
+  // Ranges a thread takes at most, on average: enough that a thread slowed
+  // down by other work on its processor leaves the others a share to take,
+  // few enough that what each range sets up (a copy of a grid, a buffer) is
+  // small beside its work.
+  static constexpr std::size_t kRangesPerThread = 4;
+
+  // Calls work(begin, end) on consecutive ranges that cover [0, count), none
+  // shorter than `grain` (bar the only one): on one thread, the calling
+  // one, when `threads` is 1 (or 0) or `count` holds one grain, with the
+  // whole; else on up to `threads` threads, the calling one among them, each
+  // taking the next range not yet taken, up to kRangesPerThread ranges a
+  // thread. So a thread whose processor is busier takes fewer: the ranges,
+  // not the threads, share the work out. Returns when all have returned.
   // When ranges fail, rethrows the failure of the first failed range, so the
-  // failure seen does not depend on timing. `threads` 0 counts as 1.
+  // failure seen does not depend on timing.
   static void ForRanges(std::size_t count, unsigned threads, std::size_t grain,
                         const std::function<void(std::size_t begin, std::size_t end)>& work);
 };

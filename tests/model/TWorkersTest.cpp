@@ -34,13 +34,17 @@ TEST(TWorkersTest, RangesCoverEveryIndexOnce) {
     std::size_t Grain;
     std::size_t Ranges;
   };
+  // One thread, or one grain, gives the whole as one range; more threads
+  // give up to TWorkers::kRangesPerThread ranges each.
   for (const TCase& c : std::vector<TCase>{{0, 4, 1, 0},
                                            {1, 4, 1, 1},
                                            {10, 0, 1, 1},
-                                           {10, 3, 1, 3},
+                                           {10, 1, 1, 1},
+                                           {10, 3, 1, 10},
+                                           {10, 2, 2, 5},
                                            {10, 7, 4, 2},
                                            {10, 7, 100, 1},
-                                           {1000003, 7, 1, 7}}) {
+                                           {1000003, 7, 1, 28}}) {
     const auto ranges = RangesOf(c.Count, c.Threads, c.Grain);
     ASSERT_EQ(ranges.size(), c.Ranges) << c.Count << " " << c.Threads;
     std::size_t next = 0;
@@ -74,6 +78,27 @@ TEST(TWorkersTest, RunsRangesAtTheSameTime) {
     while (arrived.load() < 2) std::this_thread::yield();
   });
   EXPECT_EQ(arrived.load(), 2);
+}
+
+TEST(TWorkersTest, AThreadHeldUpLeavesItsShareToTheOthers) {
+  // The range that a thread takes first holds it until every other range is
+  // done: the other thread takes all of them meanwhile.
+  constexpr std::size_t kRanges = 2 * TWorkers::kRangesPerThread;
+  std::atomic<std::size_t> done{0};
+  std::mutex mutex;
+  std::vector<std::thread::id> takers(kRanges);
+  TWorkers::ForRanges(kRanges, 2, 1, [&](std::size_t begin, std::size_t end) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      takers[begin] = std::this_thread::get_id();
+    }
+    if (begin == 0) {
+      while (done.load() < kRanges - 1) std::this_thread::yield();
+    }
+    done += end - begin;
+  });
+  EXPECT_EQ(done.load(), kRanges);
+  for (std::size_t range = 1; range < kRanges; ++range) EXPECT_NE(takers[range], takers[0]);
 }
 
 TEST(TWorkersTest, AtLeastOneProcessorIsAvailable) { EXPECT_GE(TWorkers::Available(), 1u); }
