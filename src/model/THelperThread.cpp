@@ -60,11 +60,13 @@ THelperThread::THelperThread(std::function<void()> work) : state_(std::make_uniq
           ::pthread_attr_setaffinity_np(&attributes, sizeof(elsewhere), &elsewhere) == 0;
     }
   }
+  // Kept before the start: from then on the thread owns `start` and may have
+  // freed it.
+  state_->Allowed = start->Allowed;
+  state_->Placed = start->FreeOnceRunning;
   const int error = ::pthread_create(&state_->Thread, &attributes, RunStart, start.get());
   ::pthread_attr_destroy(&attributes);
   if (error != 0) throw std::system_error(error, std::generic_category(), "no thread");
-  state_->Allowed = start->Allowed;
-  state_->Placed = start->FreeOnceRunning;
   start.release();  // RunStart owns it now
 }
 
