@@ -8,7 +8,7 @@
 #   --build DIR  build directory holding Zavoduzad, bench/generate_mp and bench/floor
 #                (default: build/bench under the repository root); built there when missing
 #   --work DIR   where the generated MP files are kept and reused (default /tmp/zavoduzad-bench)
-#   --runs N     timed runs per program and input (default 7)
+#   --runs N     timed runs per program and input (default 11)
 #   --quick      same as --runs 3
 #   --smoke      every case on files a hundred times smaller, one run each, no R row:
 #                shows in seconds that the benchmark works; targets are not judged
@@ -32,7 +32,7 @@ root=$(cd "$script_dir/.." && pwd)
 
 build_dir="$root/build/bench"
 work_dir=/tmp/zavoduzad-bench
-runs=7
+runs=11
 runs_given=0
 smoke=0
 rebuild=0
