@@ -38,11 +38,22 @@ TPopulationRow TPopulationRow::Of(const std::vector<double>& values) {
 
 TPopulationRow TPopulationRow::OccupancyOf(const std::vector<double>& values) {
   TPopulationRow row;
-  std::vector<uint64_t>& bits =
-      row.values_.emplace<std::vector<uint64_t>>((values.size() + 63) / 64, 0);
+  std::vector<uint64_t>& words =
+      row.values_.emplace<std::vector<uint64_t>>(OccupancyWords(values.size()));
+  WriteOccupancy(values, words.data());
+  return row;
+}
+
+void TPopulationRow::WriteOccupancy(const std::vector<double>& values, uint64_t* words) {
+  std::fill_n(words, OccupancyWords(values.size()), uint64_t{0});
   for (std::size_t i = 0; i < values.size(); ++i) {
-    bits[i / 64] |= uint64_t{values[i] > 0} << (i % 64);
+    words[i / 64] |= uint64_t{values[i] > 0} << (i % 64);
   }
+}
+
+TPopulationRow TPopulationRow::OccupancyOfWords(const uint64_t* words, std::size_t count) {
+  TPopulationRow row;
+  row.values_.emplace<std::vector<uint64_t>>(words, words + count);
   return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -21,6 +22,16 @@ class TPopulationRow {
 
   // Only which values are above 0 (NaN is not).
   static TPopulationRow OccupancyOf(const std::vector<double>& values);
+
+  // The occupancy of `values` as OccupancyOf keeps it, written to
+  // words[0] ... words[OccupancyWords(values.size()) - 1]: value i is bit
+  // i % 64 of word i / 64. With OccupancyOfWords, a reader on several threads
+  // keeps the occupancy of many blocks in one buffer and makes their rows
+  // later, rather than take memory for each block while other threads take
+  // theirs.
+  static std::size_t OccupancyWords(std::size_t values) { return (values + 63) / 64; }
+  static void WriteOccupancy(const std::vector<double>& values, uint64_t* words);
+  static TPopulationRow OccupancyOfWords(const uint64_t* words, std::size_t count);
 
  private:
   friend class TPopulationRows;

@@ -164,7 +164,8 @@ TEST(TParallelBlockReaderTest, GivesWhatOneThreadReadsOrNothing) {
 }
 
 // Through the reader of whole files: a file large enough to be shared
-// between threads gives the same run for every number of them.
+// between threads gives the same run for every number of them, populations
+// and occupancy alike (rows of several words each).
 TEST(TParallelBlockReaderTest, LargeFileGivesTheSameRunOnEveryThreadCount) {
   std::mt19937 random(3);
   std::string text = "Large\nCell size 2 km\n";
@@ -178,7 +179,9 @@ TEST(TParallelBlockReaderTest, LargeFileGivesTheSameRunOnEveryThreadCount) {
   for (int t = 0; t < steps; ++t) text += "total\n";
   for (int p = patches; p >= 1; --p) {
     text += "Pop. " + std::to_string(p) + "\n";
-    for (int t = 0; t < steps; ++t) text += std::to_string(random() % 7) + ".5 1 2\n";
+    for (int t = 0; t < steps; ++t) {
+      text += std::to_string(random() % 4) + (random() % 2 == 0 ? ".5" : "") + " 1 2\n";
+    }
   }
   ASSERT_GT(text.size(), 2 * TParallelBlockReader::kMinPartBytes);
   const std::filesystem::path path = Written(text);
@@ -191,6 +194,18 @@ TEST(TParallelBlockReaderTest, LargeFileGivesTheSameRunOnEveryThreadCount) {
       for (std::size_t i = 0; i < one.YearCount(); ++i) {
         ASSERT_EQ(several.Population(slot, i), one.Population(slot, i));
       }
+    }
+    const TRun occupancy =
+        TRunReader::Load(path.string(), 2000, TRun::TContent::kOccupancy, threads);
+    ASSERT_EQ(occupancy.PatchCount(), one.PatchCount());
+    for (std::size_t slot = 0; slot < one.PatchCount(); ++slot) {
+      std::vector<std::size_t> occupied;
+      std::vector<std::size_t> expected;
+      occupancy.ForEachOccupiedYear(slot, 0, occupancy.YearCount(),
+                                    [&](std::size_t i) { occupied.push_back(i); });
+      one.ForEachOccupiedYear(slot, 0, one.YearCount(),
+                              [&](std::size_t i) { expected.push_back(i); });
+      ASSERT_EQ(occupied, expected) << "slot " << slot;
     }
   }
   std::filesystem::remove(path);
