@@ -27,7 +27,7 @@ constexpr std::size_t kMaxPartLineLength = std::size_t{64} << 10;
 
 struct TBlock {
   std::size_t Slot;
-  TPopulationRow::TPacked Row;  // in its part's Packed
+  TPopulationRow Row;
 };
 
 // What the thread of one part found.
@@ -36,10 +36,9 @@ struct TPart {
   uint64_t End = 0;
   std::optional<uint64_t> FirstHeader;  // the first header that begins in the part
   std::vector<TBlock> Blocks;
-  // The rows of the blocks, one after another (TPopulationRow::Pack): made
-  // rows only after the join, they take no memory of their own while the
-  // threads read, which kept the threads waiting on each other for the heap.
-  std::vector<unsigned char> Packed;
+  // Read for occupancy: the words of each block's row, one block after the
+  // other (TPopulationRow::WriteOccupancy), its row in Blocks left empty.
+  std::vector<uint64_t> Occupancy;
   bool Complete = false;  // read without a fault up to Next
   uint64_t Next = 0;      // where the line after the part's last block begins
 };
@@ -100,9 +99,14 @@ class TPartReader {
     for (;;) {
       const std::size_t slot = blocks.SlotOfHeader(line, part.Blocks.size());
       const std::vector<double>& values = blocks.ReadValues(slot);
-      part.Blocks.push_back(
-          {slot,
-           TPopulationRow::Pack(values, content_ == TRun::TContent::kOccupancy, part.Packed)});
+      if (content_ == TRun::TContent::kOccupancy) {
+        const std::size_t at = part.Occupancy.size();
+        part.Occupancy.resize(at + TPopulationRow::OccupancyWords(values.size()));
+        TPopulationRow::WriteOccupancy(values, part.Occupancy.data() + at);
+        part.Blocks.push_back({slot, TPopulationRow()});
+      } else {
+        part.Blocks.push_back({slot, TPopulationRow::Of(values)});
+      }
       if (part.Blocks.size() == wanted) {
         if (first) firstPartHasAll_.store(true, std::memory_order_relaxed);
         break;
@@ -172,12 +176,18 @@ bool TParallelBlockReader::Read(const TFileSource& file, uint64_t firstHeader, i
                       });
   const std::optional<std::vector<std::size_t>> taken = Join(parts, index.SlotCount());
   if (!taken) return false;
+  // Rows of occupancy are made here, on one thread: made as the parts are
+  // read, each one a block of memory of its own, they kept the threads
+  // waiting on each other for the heap.
+  const std::size_t words = TPopulationRow::OccupancyWords(static_cast<std::size_t>(timeSteps));
   for (std::size_t k = 0; k < parts.size(); ++k) {
     for (std::size_t b = 0; b < (*taken)[k]; ++b) {
-      const TBlock& block = parts[k].Blocks[b];
-      put(block.Slot, TPopulationRow::OfPacked(block.Row, parts[k].Packed));
+      TBlock& block = parts[k].Blocks[b];
+      put(block.Slot,
+          content == TRun::TContent::kOccupancy
+              ? TPopulationRow::OccupancyOfWords(parts[k].Occupancy.data() + b * words, words)
+              : std::move(block.Row));
     }
-    std::vector<unsigned char>().swap(parts[k].Packed);  // made rows: its memory goes back
   }
   return true;
 }

@@ -23,32 +23,21 @@ class TPopulationRow {
   // Only which values are above 0 (NaN is not).
   static TPopulationRow OccupancyOf(const std::vector<double>& values);
 
-  // A row packed into a shared buffer of bytes (Pack): a reader on several
-  // threads packs the rows of its blocks one after another, and makes them
-  // rows (OfPacked) after the threads have joined, rather than take memory
-  // for each block while the other threads take theirs.
-  struct TPacked {
-    std::size_t Offset = 0;  // where its bytes begin in the buffer
-    std::size_t Count = 0;   // its values
-    uint8_t Form = 0;
-  };
-
-  // Appends to `buffer` the row that Of (or, for `occupancy`, OccupancyOf)
-  // makes of `values`, as bytes.
-  static TPacked Pack(const std::vector<double>& values, bool occupancy,
-                      std::vector<unsigned char>& buffer);
-
-  // The row that `packed` holds in `buffer`, the same as the one packed.
-  static TPopulationRow OfPacked(const TPacked& packed, const std::vector<unsigned char>& buffer);
+  // The occupancy of `values` as OccupancyOf keeps it, written to
+  // words[0] ... words[OccupancyWords(values.size()) - 1]: value i is bit
+  // i % 64 of word i / 64. With OccupancyOfWords, a reader on several threads
+  // keeps the occupancy of many blocks in one buffer and makes their rows
+  // later, rather than take memory for each block while other threads take
+  // theirs.
+  static std::size_t OccupancyWords(std::size_t values) { return (values + 63) / 64; }
+  static void WriteOccupancy(const std::vector<double>& values, uint64_t* words);
+  static TPopulationRow OccupancyOfWords(const uint64_t* words, std::size_t count);
 
  private:
   friend class TPopulationRows;
 
   // The forms, in the order of the alternatives of values_.
   enum class TForm : uint8_t { kNone, kSmallWhole, kFloat, kDouble, kOccupancy };
-
-  // The form of Of for `values`: the smallest that holds each exactly.
-  static TForm FormOf(const std::vector<double>& values);
 
   TForm Form() const { return static_cast<TForm>(values_.index()); }
 

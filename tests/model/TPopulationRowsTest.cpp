@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "model/TPopulationRows.h"
@@ -41,42 +40,6 @@ TEST(TPopulationRowsTest, GivesBackEveryValueExactly) {
   for (std::size_t slot = 0; slot < rows.size(); ++slot) {
     EXPECT_TRUE(store.Has(slot));
     EXPECT_EQ(Bits(Loaded(store, slot)), Bits(rows[slot])) << slot;
-  }
-}
-
-// Rows packed one after another into one buffer come back as Of and
-// OccupancyOf make them: every form, and occupancy over several words.
-TEST(TPopulationRowsTest, PackedRowsComeBackAsTheRowsOfTheirValues) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  std::vector<double> longRow(130);
-  for (std::size_t i = 0; i < longRow.size(); ++i) longRow[i] = i % 3 == 0 ? 0.0 : i * 0.5;
-  longRow[129] = -0.0;
-  const std::vector<std::vector<double>> rows = {
-      {0, 1, 65535, 300}, {0.5, -3, 0.25, -0.0}, {0.1, kNaN, 1e300, 5e-324}, {}, longRow};
-  for (const std::size_t length : {std::size_t{0}, std::size_t{4}, std::size_t{130}}) {
-    std::vector<unsigned char> buffer = {42};  // a row packed later starts anywhere
-    std::vector<std::pair<std::size_t, TPopulationRow::TPacked>> packed;
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-      if (rows[slot].size() != length) continue;
-      packed.emplace_back(slot, TPopulationRow::Pack(rows[slot], false, buffer));
-      packed.emplace_back(rows.size() + slot, TPopulationRow::Pack(rows[slot], true, buffer));
-    }
-    TPopulationRows store(2 * rows.size(), length);
-    for (const auto& [slot, row] : packed) store.Put(slot, TPopulationRow::OfPacked(row, buffer));
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-      if (rows[slot].size() != length) continue;
-      EXPECT_TRUE(store.HasValues(slot));
-      EXPECT_EQ(Bits(Loaded(store, slot)), Bits(rows[slot])) << slot;
-      EXPECT_FALSE(store.HasValues(rows.size() + slot));
-      std::vector<std::size_t> occupied;
-      std::vector<std::size_t> expected;
-      store.ForEachOccupied(rows.size() + slot, 0, length,
-                            [&](std::size_t i) { occupied.push_back(i); });
-      for (std::size_t i = 0; i < length; ++i) {
-        if (rows[slot][i] > 0) expected.push_back(i);
-      }
-      EXPECT_EQ(occupied, expected) << slot;
-    }
   }
 }
 
