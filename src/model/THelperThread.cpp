@@ -16,58 +16,46 @@ namespace zavoduzad {
 
 #ifdef ZAVODUZAD_PLACED_THREADS
 
-namespace {
-
-// What a new thread needs: its work, and the processors it may move to once
-// it runs (those of its starter), when it was started on fewer.
-struct TStart {
-  std::function<void()> Work;
-  cpu_set_t Allowed;
-  bool FreeOnceRunning = false;
-};
-
-void* RunStart(void* argument) {
-  const std::unique_ptr<TStart> start(static_cast<TStart*>(argument));
-  if (start->FreeOnceRunning) ::sched_setaffinity(0, sizeof(start->Allowed), &start->Allowed);
-  start->Work();
-  return nullptr;
-}
-
-}  // namespace
-
+// Set before the thread starts and only read after: the thread runs `Work`
+// and, when it was started on fewer processors than its starter's, takes
+// `Allowed` back; the destructor, which outlives the thread, does the same
+// for a thread not begun yet.
 struct THelperThread::TState {
+  std::function<void()> Work;
   pthread_t Thread;
   cpu_set_t Allowed;
   bool Placed = false;
+
+  // The thread's start: `state` is the TState.
+  static void* Run(void* state) {
+    const auto* self = static_cast<const TState*>(state);
+    if (self->Placed) ::sched_setaffinity(0, sizeof(self->Allowed), &self->Allowed);
+    self->Work();
+    return nullptr;
+  }
 };
 
 THelperThread::THelperThread(std::function<void()> work) : state_(std::make_unique<TState>()) {
-  auto start = std::make_unique<TStart>();
-  start->Work = std::move(work);
+  state_->Work = std::move(work);
   pthread_attr_t attributes;
   if (const int error = ::pthread_attr_init(&attributes); error != 0) {
     throw std::system_error(error, std::generic_category(), "no thread");
   }
   // The starter's processors without its own, when that leaves any; a failure
   // here only leaves the placement to the scheduler.
-  if (::sched_getaffinity(0, sizeof(start->Allowed), &start->Allowed) == 0) {
-    cpu_set_t elsewhere = start->Allowed;
+  if (::sched_getaffinity(0, sizeof(state_->Allowed), &state_->Allowed) == 0) {
+    cpu_set_t elsewhere = state_->Allowed;
     const int current = ::sched_getcpu();
     if (current >= 0 && current < CPU_SETSIZE && CPU_ISSET(current, &elsewhere)) {
       CPU_CLR(current, &elsewhere);
-      start->FreeOnceRunning =
+      state_->Placed =
           CPU_COUNT(&elsewhere) > 0 &&
           ::pthread_attr_setaffinity_np(&attributes, sizeof(elsewhere), &elsewhere) == 0;
     }
   }
-  // Kept before the start: from then on the thread owns `start` and may have
-  // freed it.
-  state_->Allowed = start->Allowed;
-  state_->Placed = start->FreeOnceRunning;
-  const int error = ::pthread_create(&state_->Thread, &attributes, RunStart, start.get());
+  const int error = ::pthread_create(&state_->Thread, &attributes, TState::Run, state_.get());
   ::pthread_attr_destroy(&attributes);
   if (error != 0) throw std::system_error(error, std::generic_category(), "no thread");
-  start.release();  // RunStart owns it now
 }
 
 THelperThread::~THelperThread() {

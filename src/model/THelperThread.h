@@ -24,7 +24,7 @@ class THelperThread {
   THelperThread& operator=(const THelperThread&) = delete;
 
  private:
-  struct TState;
+  struct TState;  // what the thread reads, kept until it is joined
   std::unique_ptr<TState> state_;
 };
 
