@@ -11,10 +11,17 @@ class TArguments {
  public:
   TArguments() = delete;
 
-  // A numeric argument as atol reads it (leading digits, text after them
-  // ignored, no digits give 0), refused when it leaves the 32-bit range; the
-  // message names the argument as `setting`.
+  // A numeric argument as atol reads it (leading white space and a sign
+  // skipped, the digits after them read, text after the digits ignored), the
+  // message naming the argument as `setting`. Refused when it leaves the
+  // 32-bit range, and when no digit follows the white space and sign: atol
+  // would give 0 for a word, and a delimiter typed in place of a year would
+  // pass for the year 0.
   static int32_t ParseInt32Argument(const char* setting, const std::string& text);
+
+  // A numeric argument that must be a whole number in full: an optional "-"
+  // and decimal digits, nothing else, within the 32-bit range.
+  static int32_t ParseWholeInt32Argument(const char* setting, const std::string& text);
 
   // How many threads a command works on: the reading of the file and the
   // yearly analyses are split between them, and the output is the same for

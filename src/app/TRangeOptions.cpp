@@ -268,7 +268,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     throw TZavoduzadError("Unexpected argument: " + TMessageText::Excerpt(operands[2]));
   }
   settings.MPFile = operands[0];
-  settings.StartYear = TArguments::ParseInt32Argument("Start_Year", operands[1]);
+  settings.StartYear = TArguments::ParseWholeInt32Argument("Start_Year", operands[1]);
   return settings;
 }
 

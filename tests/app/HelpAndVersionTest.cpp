@@ -71,6 +71,7 @@ TEST_F(HelpAndVersionTest, ZavoduzadKeepsItsArgumentsElsewhere) {
       {{"-H"}, kUsage},
       {{"--help=yes"}, kUsage},
       {{"-v"}, kUsage},
+      {{kExample, "2000", ",", "--version"}, "burn-in \"--version\" is not a number\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = Run(ZAVODUZAD_BINARY, c.arguments);
@@ -78,8 +79,8 @@ TEST_F(HelpAndVersionTest, ZavoduzadKeepsItsArgumentsElsewhere) {
     EXPECT_EQ(run.out, "") << c.arguments[0];
     EXPECT_EQ(run.err, c.err);
   }
-  // A delimiter "-h" and a burn-in "--version" (0, so 1) change nothing.
-  const RunResult run = Run(ZAVODUZAD_BINARY, {kExample, "2000", "-h", "--version"});
+  // A delimiter "-h" is a delimiter.
+  const RunResult run = Run(ZAVODUZAD_BINARY, {kExample, "2000", "-h"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Num patches loaded-h12\n2000-h0\n", 0), 0u) << run.out;
 }

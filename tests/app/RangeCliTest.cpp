@@ -282,6 +282,16 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
        "--clean K must be a whole number from 0 to 2147483647: 2y"},
       {{kFourCorners, "3000000000"},
        "Start_Year is outside the range of a 32-bit integer: 3000000000"},
+      // Start_Year is a whole number in full, refused before the file is
+      // opened otherwise.
+      {{"/no/such.mp", "abc"}, "Start_Year \"abc\" is not a whole number"},
+      {{"/no/such.mp", ","}, "Start_Year \",\" is not a whole number"},
+      {{"/no/such.mp", ""}, "Start_Year \"\" is not a whole number"},
+      {{"/no/such.mp", "-"}, "Start_Year \"-\" is not a whole number"},
+      {{"/no/such.mp", "2000x"}, "Start_Year \"2000x\" is not a whole number"},
+      {{"/no/such.mp", "2000.5"}, "Start_Year \"2000.5\" is not a whole number"},
+      {{"/no/such.mp", " 2000"}, "Start_Year \" 2000\" is not a whole number"},
+      {{"/no/such.mp", "+2000"}, "Start_Year \"+2000\" is not a whole number"},
       // Echoed arguments are cut and shown without control bytes.
       {{kFourCorners, "2000", "--clean", std::string(100000, '7')},
        "--clean K must be a whole number from 0 to 2147483647: " + std::string(60, '7') + "..."},

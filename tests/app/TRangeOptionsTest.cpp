@@ -77,13 +77,12 @@ TEST(TRangeOptionsTest, EdgesKeepTheirOrderAndNameTheShareShortest) {
 }
 
 // "--" ends the options; a value is the next argument whatever it looks
-// like; a negative Start_Year is an operand; Start_Year is read as atol
-// reads it, as Zavoduzad reads it.
+// like; a negative Start_Year is an operand.
 TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
   TRangeSettings settings = TRangeOptions::Parse({"--", "--odd.mp", "-5"});
   EXPECT_EQ(settings.MPFile, "--odd.mp");
   EXPECT_EQ(settings.StartYear, -5);
-  settings = TRangeOptions::Parse({"--delimiter", "--shifts", "-", "2000x"});
+  settings = TRangeOptions::Parse({"--delimiter", "--shifts", "-", "2000"});
   EXPECT_EQ(settings.Delimiter, "--shifts");
   EXPECT_FALSE(settings.Shifts);
   EXPECT_EQ(settings.MPFile, "-");

@@ -71,10 +71,10 @@ TEST_F(ZavoduzadCliTest, SettingsShapeTheYearLines) {
       {{kExample, "2000", " | ", "13", "exp", "1", "extra", "words"},
        "Num patches loaded | 12\n2012 | 0\n"},
       {{kExample, "2000", ",", "0"}, std::string("Num patches loaded,12\n") + kExampleAreas},
-      {{kExample, "2000", ",", "none"}, std::string("Num patches loaded,12\n") + kExampleAreas},
       {{kExample, "2000", ",", "14"}, "Num patches loaded,12\n"},
       {{kExample, "-5", ",", "13"}, "Num patches loaded,12\n7,0\n"},
       {{kExample, "2000x", ",", "13"}, "Num patches loaded,12\n2012,0\n"},
+      {{kExample, " \t+1990.9", ",", "13x"}, "Num patches loaded,12\n2002,0\n"},
       // Window 3: each mean is labelled with the middle year of its window.
       {{kExample, "2000", ",", "9", "sma", "3"},
        "Num patches loaded,12\n2009,166.667\n2010,137.5\n2011,120.833\n"},
@@ -123,6 +123,18 @@ TEST_F(ZavoduzadCliTest, FailuresAreReportedWithStatusOneAndNoOutput) {
        "window_size is outside the range of a 32-bit integer: 99999999999\n"},
       {{kExample, "2147483640", ","},
        "Start_Year 2147483640 with 13 time steps gives years beyond 2147483647\n"},
+      // A number with no digit where atol reads them would be read as 0: a
+      // word, or the delimiter typed before the year. It is refused before
+      // the file is opened.
+      {{"/no/such.mp", ",", "2000"}, "Start_Year \",\" is not a number\n"},
+      {{"/no/such.mp", "abc", ","}, "Start_Year \"abc\" is not a number\n"},
+      {{"/no/such.mp", "", ","}, "Start_Year \"\" is not a number\n"},
+      {{"/no/such.mp", " -x2000", ","}, "Start_Year \" -x2000\" is not a number\n"},
+      {{"/no/such.mp", "\x1b[2J", ","}, "Start_Year \"?[2J\" is not a number\n"},
+      {{"/no/such.mp", "2000", ",", "none"}, "burn-in \"none\" is not a number\n"},
+      {{"/no/such.mp", "2000", ",", "1", "sma", "three"},
+       "window_size \"three\" is not a number\n"},
+      {{"/no/such.mp", "2000", ",", "1", "exp", "+"}, "window_size \"+\" is not a number\n"},
       {{"/no/such.mp", "2000", ","},
        "Cannot open MP file \"/no/such.mp\": No such file or directory\n"},
       {{folder, "2000", ","},
