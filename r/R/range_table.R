@@ -75,6 +75,8 @@ edge_options <- function(edges, call) {
       "with the columns share, axis and end, not ", show_value(edges)
     ), call)
   }
+  # No edge (character(0), a data frame without rows) adds no column.
+  if (length(edges) == 0L) return(character())
   options <- as.vector(rbind("--edge", edges))
   check_range_options(options, "edges", call)
   options

@@ -35,6 +35,15 @@ test_that("edges given as texts or as a data frame give the same columns", {
   expect_true("edge_Y_low_0.3333333333333333_x" %in% names(third))
 })
 
+test_that("no edges, as an empty vector or a data frame without rows, add no column", {
+  file <- example_file()
+  plain <- range_table(file, 2000, shifts = TRUE)
+  expect_identical(range_table(file, 2000, shifts = TRUE, edges = character()), plain)
+  expect_identical(range_table(file, 2000, shifts = TRUE, edges = data.frame(
+    share = numeric(), axis = character(), end = character()
+  )), plain)
+})
+
 # What the command prints for each file and each set of options, compared
 # cell by cell as text: every number to its last digit.
 test_that("the table is Zavoduzad-range's, to the last digit", {
