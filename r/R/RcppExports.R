@@ -9,6 +9,10 @@ cpp_range_option_error <- function(options) {
     .Call(`_zavoduzad_cpp_range_option_error`, options)
 }
 
+cpp_threads_variable_error <- function() {
+    .Call(`_zavoduzad_cpp_threads_variable_error`)
+}
+
 cpp_range_table <- function(arguments) {
     .Call(`_zavoduzad_cpp_range_table`, arguments)
 }

@@ -44,6 +44,14 @@ check_cores <- function(cores, call) {
   check_whole(cores, "cores", 1L, call)
 }
 
+# The environment variable ZAVODUZAD_THREADS, which sets the threads of a
+# read as it sets the commands', refused in the commands' words when they
+# would refuse it.
+check_threads_variable <- function(call) {
+  message <- cpp_threads_variable_error()
+  if (nzchar(message)) argument_error(message, call)
+}
+
 check_flag <- function(value, name, call) {
   if (!is.logical(value) || length(value) != 1L || is.na(value)) {
     argument_error(sprintf("'%s' must be TRUE or FALSE, not %s", name, show_value(value)), call)

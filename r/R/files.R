@@ -9,6 +9,16 @@ zavoduzad_error <- function(message, file, call) {
   )
 }
 
+# The paths as the library is to open them: "~" expanded, as R's own file
+# functions expand it, and "-" the file of that name in the working folder,
+# since in R a path names a file (the commands read the standard input for
+# "-", which in an R session is the console or the script).
+library_paths <- function(paths) {
+  paths <- path.expand(paths)
+  paths[paths == "-"] <- "./-"
+  paths
+}
+
 # read_one(path) for every path, on `cores` forked processes where the
 # platform forks (not on Windows), one after the other otherwise. read_one
 # returns the list of the C++ glue, which holds `error` when the file failed.
@@ -16,15 +26,18 @@ zavoduzad_error <- function(message, file, call) {
 # failed, in that order, is the error: nothing depends on `cores`. A file
 # read alone is read and analysed on the threads that the commands use (the
 # variable ZAVODUZAD_THREADS, else every core); each forked process keeps to
-# one, since the processes share the cores already.
+# one, since the processes share the cores already. A bad ZAVODUZAD_THREADS
+# is refused first, whatever `cores` is: no file is to blame for it.
 read_files <- function(paths, cores, read_one, call) {
+  check_threads_variable(call)
+  opened <- library_paths(paths)
   results <- if (cores > 1L && length(paths) > 1L && .Platform$OS.type == "unix") {
-    parallel::mclapply(paths, function(path) {
+    parallel::mclapply(opened, function(path) {
       Sys.setenv(ZAVODUZAD_THREADS = "1")
       read_one(path)
     }, mc.cores = cores)
   } else {
-    lapply(paths, read_one)
+    lapply(opened, read_one)
   }
   for (i in seq_along(paths)) {
     result <- results[[i]]

@@ -12,7 +12,7 @@ mcp_areas(path, start_year, burn_in = 1, smoothing = c("none", "sma", "exp"),
           window = NULL, cores = getOption("zavoduzad.cores", 1L))
 }
 \arguments{
-  \item{path}{paths of MP files (a character vector).}
+  \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
   \item{start_year}{the year of each file's first time step: time step k is
     year \code{start_year} + k.}
   \item{burn_in}{the first row returned is the one at this 1-based position

@@ -15,7 +15,7 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
             cores = getOption("zavoduzad.cores", 1L))
 }
 \arguments{
-  \item{path}{paths of MP files (a character vector).}
+  \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
   \item{start_year}{the year of each file's first time step.}
   \item{edges}{\code{NULL}, or the edges to add: texts
     \code{"SHARE,AXIS,END"} as the command's \option{--edge} takes them
@@ -23,7 +23,8 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
     population met walking from the highest y), or a data frame with the
     columns \code{share} (above 0, at most 1), \code{axis} (\code{"X"} or
     \code{"Y"}) and \code{end} (\code{"low"} or \code{"high"}). Each edge adds
-    the columns \code{edge_AXIS_END_SHARE_x} and \code{_y}.}
+    the columns \code{edge_AXIS_END_SHARE_x} and \code{_y}; no texts
+    (\code{character(0)}) or a data frame without rows add none.}
   \item{smooth}{\code{NULL}, or \code{"median:W"}, \code{"sma:W"} or
     \code{"exp:ALPHA"}: replaces the centroid, weighted and edge columns by
     their running median or mean over W years, or by exponential smoothing

@@ -10,7 +10,7 @@
 read_mp(path, start_year, cores = getOption("zavoduzad.cores", 1L))
 }
 \arguments{
-  \item{path}{paths of MP files (a character vector).}
+  \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
   \item{start_year}{the year of each file's first time step.}
   \item{cores}{the number of files read at a time (see
     \link[=zavoduzad-package]{Several files}).}

@@ -30,13 +30,23 @@
   every core the process may use otherwise; each forked process keeps to one
   thread.
 }
+\section{Paths}{
+  A path is read as R's own file functions read it: a leading \code{~} is
+  the home folder (\code{\link{path.expand}}), and \code{"-"} is the file
+  named \file{-} in the working folder, never the standard input (which the
+  commands read for \code{-}); a message about it names \file{./-}. The
+  column \code{file} and the element \code{file} of an error hold the path as
+  given.
+}
 \section{Errors}{
   A file that cannot be read (missing, a folder, not an MP file, cut short,
   damaged) stops the call with a condition of class \code{zavoduzad_error}
   (and \code{error}). Its message is the one that the commands print for the
   file, line numbers included; its element \code{file} is the path of the
   file, the first failing one in the order given. A bad argument is an error
-  of class \code{zavoduzad_argument_error} whose message names the argument.
+  of class \code{zavoduzad_argument_error} whose message names the argument;
+  so is a value of \code{ZAVODUZAD_THREADS} that the commands refuse, before
+  any file is read and whatever \code{cores} is.
   A read can be interrupted with Ctrl-C (Escape in R's GUIs): R gets
   control back at once, while the read given up goes on to its end in the
   background and then frees its memory.

@@ -36,6 +36,16 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// cpp_threads_variable_error
+std::string cpp_threads_variable_error();
+RcppExport SEXP _zavoduzad_cpp_threads_variable_error() {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    rcpp_result_gen = Rcpp::wrap(cpp_threads_variable_error());
+    return rcpp_result_gen;
+END_RCPP
+}
 // cpp_range_table
 Rcpp::List cpp_range_table(const std::vector<std::string>& arguments);
 RcppExport SEXP _zavoduzad_cpp_range_table(SEXP argumentsSEXP) {
@@ -74,6 +84,7 @@ END_RCPP
 static const R_CallMethodDef CallEntries[] = {
     {"_zavoduzad_cpp_mcp_areas", (DL_FUNC) &_zavoduzad_cpp_mcp_areas, 5},
     {"_zavoduzad_cpp_range_option_error", (DL_FUNC) &_zavoduzad_cpp_range_option_error, 1},
+    {"_zavoduzad_cpp_threads_variable_error", (DL_FUNC) &_zavoduzad_cpp_threads_variable_error, 0},
     {"_zavoduzad_cpp_range_table", (DL_FUNC) &_zavoduzad_cpp_range_table, 1},
     {"_zavoduzad_cpp_read_mp", (DL_FUNC) &_zavoduzad_cpp_read_mp, 2},
     {"_zavoduzad_cpp_shortest_text", (DL_FUNC) &_zavoduzad_cpp_shortest_text, 1},

@@ -67,6 +67,17 @@ Rcpp::List ResultOrError(TMake make) {
   return Rcpp::List::create(Rcpp::Named("error") = message);
 }
 
+// The message with which check() fails, or "" when it passes.
+template <typename TCheck>
+std::string RefusalOf(TCheck check) {
+  try {
+    check();
+  } catch (const TZavoduzadError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 // NaN, the empty cell of the commands, as R's NA.
 Rcpp::NumericVector WithNA(const std::vector<double>& values) {
   Rcpp::NumericVector column(values.begin(), values.end());
@@ -167,12 +178,14 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
 // [[Rcpp::export]]
 std::string cpp_range_option_error(std::vector<std::string> options) {
   options.insert(options.end(), {"--", "file.mp", "0"});
-  try {
-    TRangeOptions::Parse(options);
-  } catch (const TZavoduzadError& error) {
-    return error.what();
-  }
-  return "";
+  return RefusalOf([&] { TRangeOptions::Parse(options); });
+}
+
+// The message with which the commands refuse the environment variable
+// ZAVODUZAD_THREADS, or "" when they take it or it is not set.
+// [[Rcpp::export]]
+std::string cpp_threads_variable_error() {
+  return RefusalOf([] { TArguments::ThreadCountFromEnvironment(); });
 }
 
 // The table that Zavoduzad-range prints for `arguments`, its command line
