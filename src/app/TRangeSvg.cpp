@@ -126,18 +126,22 @@ std::vector<double> Ticks(double low, double high, int count, double minStep = 0
   return ticks;
 }
 
-// A span of values as its centre and half its width: both finite for any
-// two finite ends, where the width itself may pass the largest double.
+// A span of values as its centre and half its width, all parts finite for
+// any two finite ends, where the width itself may pass the largest double.
+// The centre is kept as the sum of a value and an offset: the middle of two
+// neighbouring doubles is no double.
 struct TSpan {
-  double Centre;
-  double Half;  // above 0
+  double Base;    // a value of the span, its low end say
+  double Offset;  // the centre minus Base
+  double Half;    // above 0
 };
 
 // The span from `low` to `high`, finite; where they are one value, widened
 // by a tenth of it each way (by 1 at 0).
 TSpan SpanOf(double low, double high) {
-  TSpan span{low / 2 + high / 2, high / 2 - low / 2};
+  TSpan span{low, high / 2 - low / 2, high / 2 - low / 2};
   if (!(span.Half > 0)) {
+    span.Offset = 0;
     span.Half =
         low == 0 ? 1 : std::max(std::fabs(low) * 0.1, std::numeric_limits<double>::denorm_min());
   }
@@ -157,28 +161,29 @@ std::pair<double, double> Bounds(const std::vector<double>& values) {
 }
 
 // One axis of a frame: values onto pixels. A value is taken as its
-// difference from the centre counted in units of 2^Exponent, halved first
-// where the difference could pass the largest double, so that every value of
-// the span lands on a finite pixel however wide or narrow the span is (from
-// subnormal to beyond the largest double); a value far outside may land on
-// an infinite one, never on NaN.
+// difference from the span's base counted in units of 2^Exponent, halved
+// first where the difference could pass the largest double, so that every
+// value of the span lands on a finite pixel however wide or narrow the span
+// is (from subnormal to beyond the largest double); a value far outside may
+// land on an infinite one, never on NaN.
 struct TAxis {
-  double Centre = 0;
+  TSpan Span;
   int Exponent = 0;
   double Pixels = 1;  // per unit of 2^Exponent; below 0 where the axis points up
-  double Middle = 0;  // the pixel of Centre
+  double Middle = 0;  // the pixel of the span's centre
 
   double Pixel(double value) const {
-    const double units = std::fabs(value) < 0x1p1022 && std::fabs(Centre) < 0x1p1022
-                             ? std::ldexp(value - Centre, -Exponent)
-                             : std::ldexp(value / 2 - Centre / 2, 1 - Exponent);
-    return Middle + units * Pixels;
+    const double base = Span.Base;
+    const double units = std::fabs(value) < 0x1p1022 && std::fabs(base) < 0x1p1022
+                             ? std::ldexp(value - base, -Exponent)
+                             : std::ldexp(value / 2 - base / 2, 1 - Exponent);
+    return Middle + (units - std::ldexp(Span.Offset, -Exponent)) * Pixels;
   }
 
   // Half the value at `pixel` (halved, it cannot pass the largest double
   // while the value itself can); infinite beyond.
   double HalfValue(double pixel) const {
-    return Centre / 2 + std::ldexp((pixel - Middle) / Pixels, Exponent - 1);
+    return Span.Base / 2 + (Span.Offset / 2 + std::ldexp((pixel - Middle) / Pixels, Exponent - 1));
   }
 
   // The value at `pixel`, held within the doubles.
@@ -189,7 +194,7 @@ struct TAxis {
 // pixel `from` to pixel `to`.
 TAxis AxisOf(const TSpan& span, double widen, double from, double to) {
   const int exponent = std::ilogb(span.Half);
-  return {span.Centre, exponent, (to - from) / 2 / (std::ldexp(span.Half, -exponent) * widen),
+  return {span, exponent, (to - from) / 2 / (std::ldexp(span.Half, -exponent) * widen),
           (from + to) / 2};
 }
 
@@ -344,8 +349,8 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
   const int exponent = std::ilogb(std::max(xSpan.Half, ySpan.Half));
   const double pixels = std::min(frame.Width() / 2 / (std::ldexp(xSpan.Half, -exponent) * widen),
                                  frame.Height() / 2 / (std::ldexp(ySpan.Half, -exponent) * widen));
-  const TAxis x{xSpan.Centre, exponent, pixels, (frame.Left + frame.Right) / 2};
-  const TAxis y{ySpan.Centre, exponent, -pixels, (frame.Top + frame.Bottom) / 2};
+  const TAxis x{xSpan, exponent, pixels, (frame.Left + frame.Right) / 2};
+  const TAxis y{ySpan, exponent, -pixels, (frame.Top + frame.Bottom) / 2};
   const TFrame box = Surrounding(frame);
   AppendAxes(svg, frame, x, y, "x", "y", false);
 
@@ -462,14 +467,14 @@ void AppendSeriesChart(std::string& svg, const TFrame& frame, const TRangePictur
   const std::pair<double, double> yearBounds = Bounds(years);
   const TSpan yearSpan = yearBounds.first < yearBounds.second
                              ? SpanOf(yearBounds.first, yearBounds.second)
-                             : TSpan{yearBounds.first, 1};
+                             : TSpan{yearBounds.first, 0, 1};
   const TAxis x = AxisOf(yearSpan, 1, frame.Left, frame.Right);
   // From 0, where areas and populations read best, to a twentieth above the
   // highest value.
   std::pair<double, double> bounds = Bounds(values);
   bounds.first = std::min(bounds.first, 0.0);
   TSpan span = SpanOf(bounds.first, bounds.second);
-  span.Centre += span.Half * 0.05;
+  span.Offset += span.Half * 0.05;
   const TAxis y = AxisOf(span, 1.05, frame.Bottom, frame.Top);
   AppendAxes(svg, frame, x, y, "year", title, true);
   std::vector<TPoint> points;
