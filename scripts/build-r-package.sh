@@ -41,10 +41,10 @@ done
 # Makevars lists its objects (a glob would need GNU make): refuse a list that
 # lacks a source or names one that is gone. Each platform compiles its own
 # file access: Makevars the POSIX one, Makevars.win the Windows one (the
-# sources whose names hold "Windows", each in place of its POSIX form X.cpp
-# beside XWindows.cpp, where there is one).
+# sources of io/ whose names hold "Windows", each in place of its POSIX form
+# X.cpp beside XWindows.cpp, where there is one).
 present="$(cd "$package/src" && find zavoduzad -name '*.cpp' | sed 's/\.cpp$/.o/' | sort)"
-windows_only="$(echo "$present" | grep 'Windows')"
+windows_only="$(echo "$present" | grep '^zavoduzad/io/.*Windows')"
 posix_only="$(echo "$windows_only" | sed -n 's/Windows\.o$/.o/p' | grep -Fx "$present" || true)"
 check_list() {
   local makevars=$1 other_platform=$2 listed expected
