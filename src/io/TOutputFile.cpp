@@ -110,6 +110,8 @@ void TOutputFile::Replace(const std::string& path, std::string_view bytes,
     descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && (errno != EEXIST || attempt == 100)) CannotWrite(what, path, errno);
   }
+  // The earlier file's permissions stay with the new one.
+  if (::stat(target.c_str(), &status) == 0) ::fchmod(descriptor, status.st_mode & 07777);
   int error = WriteAndClose(descriptor, bytes);
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {

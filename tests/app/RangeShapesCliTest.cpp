@@ -264,6 +264,13 @@ TEST_F(RangeShapesCliTest, SvgThatFailsLeavesTheEarlierPicture) {
             "Cannot write SVG file " + Quote(svg) + ": File too large\n");
   EXPECT_EQ(zavoduzad_test::ReadFile(svg), earlier);
   EXPECT_EQ(FilesIn(pictures), (std::vector<std::string>{"folder.svg", "range.svg"}));
+  // A picture written over keeps the earlier one's permissions.
+  namespace fs = std::filesystem;
+  fs::permissions(svg, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Table({"--svg", svg.string(), kExample, "2000"});
+  EXPECT_EQ(fs::status(svg).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_NE(zavoduzad_test::ReadFile(svg), earlier);
 #endif
 }
 
