@@ -40,20 +40,25 @@ done
 
 # Makevars lists its objects (a glob would need GNU make): refuse a list that
 # lacks a source or names one that is gone. Each platform compiles its own
-# file access: Makevars the POSIX one, Makevars.win the Windows one.
+# file access: Makevars the POSIX one, Makevars.win the Windows one (the
+# sources of io/ whose names hold "Windows", each in place of its POSIX form
+# X.cpp beside XWindows.cpp, where there is one).
 present="$(cd "$package/src" && find zavoduzad -name '*.cpp' | sed 's/\.cpp$/.o/' | sort)"
+windows_only="$(echo "$present" | grep '^zavoduzad/io/.*Windows')"
+posix_only="$(echo "$windows_only" | sed -n 's/Windows\.o$/.o/p' | grep -Fx "$present" || true)"
 check_list() {
-  local makevars=$1 other_platform=$2 listed
+  local makevars=$1 other_platform=$2 listed expected
   listed="$(sed -n 's/\\$//; /^OBJECTS =/,/^$/p' "$package/src/$makevars" | tr ' ' '\n' |
     grep '^zavoduzad/.*\.o$' | sort)"
-  if [ "$listed" != "$(echo "$present" | grep -vx "$other_platform")" ]; then
+  expected="$(echo "$present" | grep -vxF "$other_platform")"
+  if [ "$listed" != "$expected" ]; then
     echo "r/src/$makevars does not list the library's sources; differences (< listed, > present):" >&2
-    diff <(echo "$listed") <(echo "$present" | grep -vx "$other_platform") >&2 || true
+    diff <(echo "$listed") <(echo "$expected") >&2 || true
     exit 1
   fi
 }
-check_list Makevars zavoduzad/io/TFileSourceWindows.o
-check_list Makevars.win zavoduzad/io/TFileSource.o
+check_list Makevars "$windows_only"
+check_list Makevars.win "$posix_only"
 
 # The bundled example, and the files that the package's tests read.
 mkdir -p "$package/inst/extdata" "$package/tests/testthat/fixtures"

@@ -11,7 +11,11 @@
 #include "app/TRangePicture.h"
 #include "app/TRangeSvg.h"
 #include "app/TWktText.h"
+#include "io/TFileSource.h"
+#include "io/TMessageText.h"
+#include "io/TOutputFile.h"
 #include "io/TRunReader.h"
+#include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
@@ -70,10 +74,11 @@ std::vector<std::string> HullsAsText(const std::vector<std::vector<TPoint>>& hul
 }
 
 // "twelve_patches.mp, 2000 to 2012: MCP, weighted centroid": the file's
-// name and the years.
+// name, without its folders, and the years.
 std::string PictureTitle(const std::string& path, const TRun& run) {
-  std::string title =
-      path == "-" ? std::string("standard input") : path.substr(path.find_last_of('/') + 1);
+  std::string title = path == TFileSource::kStandardInput
+                          ? std::string("standard input")
+                          : path.substr(path.find_last_of(TFileSource::kFolderEnds) + 1);
   if (run.YearCount() > 0) {
     title += ", " + std::to_string(run.FirstYear()) + " to " + std::to_string(run.Years().back()) +
              ": MCP, weighted centroid";
@@ -84,6 +89,12 @@ std::string PictureTitle(const std::string& path, const TRun& run) {
 }  // namespace
 
 TRangeTable TRangeReport::Make(const TRangeSettings& settings, unsigned threads) {
+  const bool drawing = !settings.SvgFile.empty();
+  // Refused before the file is read: the picture would take its place.
+  if (drawing && TOutputFile::IsInput(settings.SvgFile, settings.MPFile)) {
+    throw TZavoduzadError("Cannot write SVG file " + TMessageText::Quote(settings.SvgFile) +
+                          ": it is the MP file");
+  }
   TRun run =
       TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations, threads);
   if (settings.CleanRunLength) {
@@ -91,7 +102,6 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings, unsigned threads)
   }
   // What the picture shows, when one is asked for, gathered as the columns
   // are computed.
-  const bool drawing = !settings.SvgFile.empty();
   TRangePicture picture;
   TRunSums sums = TRunTools::Sums(run, threads);
   TRangeTable table(run.Years());

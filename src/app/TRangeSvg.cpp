@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <limits>
+#include <optional>
+#include <utility>
 
-#include "model/TZavoduzadError.h"
+#include "io/TMessageText.h"
+#include "io/TOutputFile.h"
 
 namespace zavoduzad {
 
@@ -56,8 +56,10 @@ std::string RampColour(double t) {
   return text;
 }
 
+// A coordinate in pixels with two decimals, whole: the buffer holds "%.2f"
+// of any double.
 std::string Number(double value) {
-  char text[32];
+  char text[std::numeric_limits<double>::max_exponent10 + 10];
   std::snprintf(text, sizeof text, "%.2f", value);
   return text;
 }
@@ -71,9 +73,12 @@ std::string Label(double value) {
   return text;
 }
 
+// Text as XML character data or an attribute's value: bytes that are no
+// UTF-8, control bytes and the non-characters U+FFFE and U+FFFF (a file's
+// name in Latin-1, say) shown as the messages show them, markup escaped.
 std::string Escaped(const std::string& text) {
   std::string escaped;
-  for (char c : text) {
+  for (char c : TMessageText::Legible(text)) {
     switch (c) {
       case '<':
         escaped += "&lt;";
@@ -88,43 +93,63 @@ std::string Escaped(const std::string& text) {
         escaped += "&quot;";
         break;
       default:
-        // Control bytes are not allowed in XML 1.0.
-        escaped += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+        escaped += c;
     }
   }
   return escaped;
 }
 
-// Evenly spaced round values (1, 2 or 5 times a power of ten) from low to
-// high, about `count` of them.
-std::vector<double> Ticks(double low, double high, int count) {
-  if (!(high > low) || !std::isfinite(high - low)) return {low};
-  const double rough = (high - low) / count;
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Evenly spaced round values (1, 2 or 5 times a power of ten, and at least
+// `minStep` apart) from low to high, about `count` of them. Neither end may
+// pass the largest double.
+std::vector<double> Ticks(double low, double high, int count, double minStep = 0) {
+  // Each end divided first: the width may pass the largest double.
+  const double rough = high / count - low / count;
+  if (!(rough > 0)) return {low};
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
   double step = power;
   for (double factor : {1.0, 2.0, 5.0, 10.0}) {
     step = factor * power;
     if (step >= rough) break;
   }
+  step = std::max(step, minStep);
+  if (!(step > 0)) return {low};
   std::vector<double> ticks;
-  for (double tick = std::ceil(low / step) * step; tick <= high + step * 1e-9; tick += step) {
+  // Ends a rounding off a round value still have their tick.
+  for (double tick = std::ceil(low / step - 1e-9) * step; tick <= high + step * 1e-9;
+       tick += step) {
     ticks.push_back(tick);
     if (ticks.size() > 50) break;
   }
   return ticks;
 }
 
-// Maps data coordinates into a frame.
-struct TScale {
-  double X0, Y0;  // data coordinates at the frame's left and bottom
-  double SX, SY;  // pixels per unit
-  double Left, Bottom;
-  double X(double x) const { return Left + (x - X0) * SX; }
-  double Y(double y) const { return Bottom - (y - Y0) * SY; }
+// A span of values as its centre and half its width, all parts finite for
+// any two finite ends, where the width itself may pass the largest double.
+// The centre is kept as the sum of a value and an offset: the middle of two
+// neighbouring doubles is no double.
+struct TSpan {
+  double Base;    // a value of the span, its low end say
+  double Offset;  // the centre minus Base
+  double Half;    // above 0
 };
 
-// The low and high of the finite values, widened where they are one value.
-std::pair<double, double> Extent(const std::vector<double>& values) {
+// The span from `low` to `high`, finite; where they are one value, widened
+// by a tenth of it each way (by 1 at 0).
+TSpan SpanOf(double low, double high) {
+  TSpan span{low, high / 2 - low / 2, high / 2 - low / 2};
+  if (!(span.Half > 0)) {
+    span.Offset = 0;
+    span.Half =
+        low == 0 ? 1 : std::max(std::fabs(low) * 0.1, std::numeric_limits<double>::denorm_min());
+  }
+  return span;
+}
+
+// The lowest and the highest of the finite values; 0 and 1 without one.
+std::pair<double, double> Bounds(const std::vector<double>& values) {
   double low = std::numeric_limits<double>::infinity();
   double high = -low;
   for (double v : values) {
@@ -132,32 +157,121 @@ std::pair<double, double> Extent(const std::vector<double>& values) {
     low = std::min(low, v);
     high = std::max(high, v);
   }
-  if (low > high) return {0, 1};
-  if (low == high) {
-    const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
-    return {low - pad, high + pad};
-  }
-  return {low, high};
+  return low > high ? std::make_pair(0.0, 1.0) : std::make_pair(low, high);
 }
 
-void AppendAxes(std::string& svg, const TFrame& frame, const TScale& scale,
-                const std::pair<double, double>& xs, const std::pair<double, double>& ys,
-                const std::string& xTitle, const std::string& yTitle) {
+// One axis of a frame: values onto pixels. A value is taken as its
+// difference from the span's base counted in units of 2^Exponent, halved
+// first where the difference could pass the largest double, so that every
+// value of the span lands on a finite pixel however wide or narrow the span
+// is (from subnormal to beyond the largest double); a value far outside may
+// land on an infinite one, never on NaN.
+struct TAxis {
+  TSpan Span;
+  int Exponent = 0;
+  double Pixels = 1;  // per unit of 2^Exponent; below 0 where the axis points up
+  double Middle = 0;  // the pixel of the span's centre
+
+  double Pixel(double value) const {
+    const double base = Span.Base;
+    const double units = std::fabs(value) < 0x1p1022 && std::fabs(base) < 0x1p1022
+                             ? std::ldexp(value - base, -Exponent)
+                             : std::ldexp(value / 2 - base / 2, 1 - Exponent);
+    return Middle + (units - std::ldexp(Span.Offset, -Exponent)) * Pixels;
+  }
+
+  // Half the value at `pixel` (halved, it cannot pass the largest double
+  // while the value itself can); infinite beyond.
+  double HalfValue(double pixel) const {
+    return Span.Base / 2 + (Span.Offset / 2 + std::ldexp((pixel - Middle) / Pixels, Exponent - 1));
+  }
+
+  // The value at `pixel`, held within the doubles.
+  double Value(double pixel) const { return std::clamp(2 * HalfValue(pixel), -kLargest, kLargest); }
+};
+
+// The axis that puts the span, widened `widen` times about its centre, from
+// pixel `from` to pixel `to`.
+TAxis AxisOf(const TSpan& span, double widen, double from, double to) {
+  const int exponent = std::ilogb(span.Half);
+  return {span, exponent, (to - from) / 2 / (std::ldexp(span.Half, -exponent) * widen),
+          (from + to) / 2};
+}
+
+// A point as pixels, each coordinate held within `box`: a point far outside
+// the frame stays outside it.
+std::pair<double, double> PixelsOf(const TPoint& p, const TAxis& x, const TAxis& y,
+                                   const TFrame& box) {
+  return {std::clamp(x.Pixel(p.X), box.Left, box.Right),
+          std::clamp(y.Pixel(p.Y), box.Top, box.Bottom)};
+}
+
+// The shares of the way from p to q where the segment enters and leaves
+// `box` (pixels), the first 0 where p is inside, the second 1 where q is;
+// nothing where it misses the box. Found on the values, halved, as the
+// axes find them, so that neither the segment's width nor a far end's pixel
+// needs to be held.
+std::optional<std::pair<double, double>> SharesInside(const TPoint& p, const TPoint& q,
+                                                      const TAxis& x, const TAxis& y,
+                                                      const TFrame& box) {
+  double enters = 0;
+  double leaves = 1;
+  auto within = [&](double from, double to, const TAxis& axis, double edge, double otherEdge) {
+    double low = axis.HalfValue(edge);
+    double high = axis.HalfValue(otherEdge);
+    if (low > high) std::swap(low, high);
+    const double start = from / 2;
+    const double way = to / 2 - from / 2;
+    if (way == 0) return start >= low && start <= high;
+    double first = (low - start) / way;
+    double second = (high - start) / way;
+    if (first > second) std::swap(first, second);
+    enters = std::max(enters, first);
+    leaves = std::min(leaves, second);
+    return enters <= leaves;
+  };
+  if (!within(p.X, q.X, x, box.Left, box.Right) || !within(p.Y, q.Y, y, box.Top, box.Bottom)) {
+    return std::nullopt;
+  }
+  return std::make_pair(enters, leaves);
+}
+
+// The point at `share` of the way from p to q.
+TPoint PointOnTheWay(const TPoint& p, const TPoint& q, double share) {
+  if (share == 0) return p;
+  if (share == 1) return q;
+  auto along = [share](double from, double to) {
+    return std::clamp(2 * (from / 2 + share * (to / 2 - from / 2)), -kLargest, kLargest);
+  };
+  return {along(p.X, q.X), along(p.Y, q.Y)};
+}
+
+// The frame widened by a margin: what the picture draws of a line or a point
+// beyond the frame lies within it. The margin keeps a point's circle or label
+// at its edge out of the frame.
+TFrame Surrounding(const TFrame& frame) {
+  constexpr double kMargin = 100;
+  return {frame.Left - kMargin, frame.Top - kMargin, frame.Right + kMargin, frame.Bottom + kMargin};
+}
+
+void AppendAxes(std::string& svg, const TFrame& frame, const TAxis& xAxis, const TAxis& yAxis,
+                const std::string& xTitle, const std::string& yTitle, bool wholeX) {
   svg += "<g class=\"axes\" font-size=\"12\" fill=\"#333\">\n";
   svg += "<rect x=\"" + Number(frame.Left) + "\" y=\"" + Number(frame.Top) + "\" width=\"" +
          Number(frame.Width()) + "\" height=\"" + Number(frame.Height()) +
          "\" fill=\"none\" stroke=\"#888\"/>\n";
-  for (double tick : Ticks(xs.first, xs.second, 6)) {
-    const double x = scale.X(tick);
-    if (x < frame.Left - 0.5 || x > frame.Right + 0.5) continue;
+  for (double tick :
+       Ticks(xAxis.Value(frame.Left), xAxis.Value(frame.Right), 6, wholeX ? 1.0 : 0.0)) {
+    const double x = xAxis.Pixel(tick);
+    if (!(x >= frame.Left - 0.5 && x <= frame.Right + 0.5)) continue;
     svg += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(frame.Bottom) + "\" x2=\"" + Number(x) +
            "\" y2=\"" + Number(frame.Bottom + 5) + "\" stroke=\"#888\"/>";
     svg += "<text x=\"" + Number(x) + "\" y=\"" + Number(frame.Bottom + 19) +
            "\" text-anchor=\"middle\">" + Label(tick) + "</text>\n";
   }
-  for (double tick : Ticks(ys.first, ys.second, 6)) {
-    const double y = scale.Y(tick);
-    if (y < frame.Top - 0.5 || y > frame.Bottom + 0.5) continue;
+  for (double tick : Ticks(yAxis.Value(frame.Bottom), yAxis.Value(frame.Top), 6)) {
+    const double y = yAxis.Pixel(tick);
+    if (!(y >= frame.Top - 0.5 && y <= frame.Bottom + 0.5)) continue;
     svg += "<line x1=\"" + Number(frame.Left - 5) + "\" y1=\"" + Number(y) + "\" x2=\"" +
            Number(frame.Left) + "\" y2=\"" + Number(y) + "\" stroke=\"#888\"/>";
     svg += "<text x=\"" + Number(frame.Left - 8) + "\" y=\"" + Number(y + 4) +
@@ -174,18 +288,40 @@ void AppendAxes(std::string& svg, const TFrame& frame, const TScale& scale,
   svg += "</g>\n";
 }
 
-// A line through the finite points, broken where a point is missing.
-std::string PathThrough(const std::vector<TPoint>& points, const TScale& scale) {
+bool IsFinite(const TPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+// Whether the point at `i` is finite and its neighbours are not: no line
+// shows it.
+bool IsAlone(const std::vector<TPoint>& points, std::size_t i) {
+  return IsFinite(points[i]) && (i == 0 || !IsFinite(points[i - 1])) &&
+         (i + 1 == points.size() || !IsFinite(points[i + 1]));
+}
+
+// A line through the finite points, broken where a point is missing, and
+// cut where it leaves the frame's surroundings `box`.
+std::string PathThrough(const std::vector<TPoint>& points, const TAxis& x, const TAxis& y,
+                        const TFrame& box) {
   std::string d;
-  bool open = false;
-  for (const TPoint& p : points) {
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+  auto to = [&](const char* command, const TPoint& p) {
+    const std::pair<double, double> pixels = PixelsOf(p, x, y, box);
+    d += command + Number(pixels.first) + " " + Number(pixels.second);
+  };
+  bool open = false;  // the last point drawn ends the path so far
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const TPoint& p = points[i];
+    const TPoint& q = points[i + 1];
+    if (!IsFinite(p) || !IsFinite(q)) {
       open = false;
       continue;
     }
-    d += open ? " L" : " M";
-    d += Number(scale.X(p.X)) + " " + Number(scale.Y(p.Y));
-    open = true;
+    const std::optional<std::pair<double, double>> shares = SharesInside(p, q, x, y, box);
+    if (!shares) {
+      open = false;
+      continue;
+    }
+    if (!open || shares->first > 0) to(" M", PointOnTheWay(p, q, shares->first));
+    to(" L", PointOnTheWay(p, q, shares->second));
+    open = shares->second == 1;
   }
   return d;
 }
@@ -204,27 +340,26 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
     xs.push_back(p.X);
     ys.push_back(p.Y);
   }
-  std::pair<double, double> xExtent = Extent(xs);
-  std::pair<double, double> yExtent = Extent(ys);
+  const TSpan xSpan = SpanOf(Bounds(xs).first, Bounds(xs).second);
+  const TSpan ySpan = SpanOf(Bounds(ys).first, Bounds(ys).second);
   // Equal scale on both axes: the smaller of the two, the other axis
-  // widened about its centre to fill the frame. A margin keeps dots off the
-  // frame.
-  const double pad = 0.04;
-  const double spanX = (xExtent.second - xExtent.first) * (1 + 2 * pad);
-  const double spanY = (yExtent.second - yExtent.first) * (1 + 2 * pad);
-  const double unit = std::min(frame.Width() / spanX, frame.Height() / spanY);
-  const double midX = (xExtent.first + xExtent.second) / 2;
-  const double midY = (yExtent.first + yExtent.second) / 2;
-  xExtent = {midX - frame.Width() / unit / 2, midX + frame.Width() / unit / 2};
-  yExtent = {midY - frame.Height() / unit / 2, midY + frame.Height() / unit / 2};
-  const TScale scale{xExtent.first, yExtent.first, unit, unit, frame.Left, frame.Bottom};
-  AppendAxes(svg, frame, scale, xExtent, yExtent, "x", "y");
+  // widened about its centre to fill the frame, both counted in units of the
+  // wider span's power of two. A margin keeps dots off the frame.
+  const double widen = 1 + 2 * 0.04;
+  const int exponent = std::ilogb(std::max(xSpan.Half, ySpan.Half));
+  const double pixels = std::min(frame.Width() / 2 / (std::ldexp(xSpan.Half, -exponent) * widen),
+                                 frame.Height() / 2 / (std::ldexp(ySpan.Half, -exponent) * widen));
+  const TAxis x{xSpan, exponent, pixels, (frame.Left + frame.Right) / 2};
+  const TAxis y{ySpan, exponent, -pixels, (frame.Top + frame.Bottom) / 2};
+  const TFrame box = Surrounding(frame);
+  AppendAxes(svg, frame, x, y, "x", "y", false);
 
   svg += "<g class=\"map\" clip-path=\"url(#map-clip)\">\n";
   std::string dots;
   for (const TPoint& p : picture.Patches) {
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-    dots += "M" + Number(scale.X(p.X)) + " " + Number(scale.Y(p.Y)) + "h0";
+    if (!IsFinite(p)) continue;
+    const std::pair<double, double> at = PixelsOf(p, x, y, box);
+    dots += "M" + Number(at.first) + " " + Number(at.second) + "h0";
   }
   // Dots that shrink as the patches grow many, so that the hulls stay seen.
   const double dotSize =
@@ -238,13 +373,17 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
     const std::string colour = RampColour(YearShare(picture, i));
     const std::string year = std::to_string(picture.Years[i]);
     if (hull.size() == 1) {
-      svg += "<circle class=\"hull\" data-year=\"" + year + "\" cx=\"" +
-             Number(scale.X(hull[0].X)) + "\" cy=\"" + Number(scale.Y(hull[0].Y)) +
-             "\" r=\"4\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"/>\n";
+      const std::pair<double, double> at = PixelsOf(hull[0], x, y, box);
+      svg += "<circle class=\"hull\" data-year=\"" + year + "\" cx=\"" + Number(at.first) +
+             "\" cy=\"" + Number(at.second) + "\" r=\"4\" fill=\"none\" stroke=\"" + colour +
+             "\" stroke-width=\"1.5\"/>\n";
       continue;
     }
     std::string points;
-    for (const TPoint& p : hull) points += Number(scale.X(p.X)) + "," + Number(scale.Y(p.Y)) + " ";
+    for (const TPoint& p : hull) {
+      const std::pair<double, double> at = PixelsOf(p, x, y, box);
+      points += Number(at.first) + "," + Number(at.second) + " ";
+    }
     points.pop_back();
     svg += "<polygon class=\"hull\" data-year=\"" + year + "\" points=\"" + points +
            "\" fill=\"none\" stroke=\"" + colour +
@@ -253,11 +392,12 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
 
   for (const auto& [name, series] : picture.Edges) {
     svg += "<path class=\"edge-track\" data-edge=\"" + Escaped(name) + "\" d=\"" +
-           PathThrough(series.Points, scale) +
+           PathThrough(series.Points, x, y, box) +
            "\" fill=\"none\" stroke=\"#d62728\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"/>\n";
     for (auto p = series.Points.rbegin(); p != series.Points.rend(); ++p) {
-      if (!std::isfinite(p->X) || !std::isfinite(p->Y)) continue;
-      svg += "<text x=\"" + Number(scale.X(p->X) + 6) + "\" y=\"" + Number(scale.Y(p->Y) - 6) +
+      if (!IsFinite(*p)) continue;
+      const std::pair<double, double> at = PixelsOf(*p, x, y, box);
+      svg += "<text x=\"" + Number(at.first + 6) + "\" y=\"" + Number(at.second - 6) +
              "\" font-size=\"11\" fill=\"#d62728\" stroke=\"white\" stroke-width=\"3\" "
              "paint-order=\"stroke\">" +
              Escaped(name) + "</text>\n";
@@ -266,24 +406,25 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
   }
 
   const std::vector<TPoint>& track = picture.Track.Points;
-  svg += "<path class=\"track\" d=\"" + PathThrough(track, scale) +
+  svg += "<path class=\"track\" d=\"" + PathThrough(track, x, y, box) +
          "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.2\"/>\n";
   std::size_t first = track.size();
   std::size_t last = track.size();
   for (std::size_t i = 0; i < track.size(); ++i) {
-    if (!std::isfinite(track[i].X) || !std::isfinite(track[i].Y)) continue;
+    if (!IsFinite(track[i])) continue;
     if (first == track.size()) first = i;
     last = i;
+    const std::pair<double, double> at = PixelsOf(track[i], x, y, box);
     svg += "<circle class=\"track-point\" data-year=\"" + std::to_string(picture.Years[i]) +
-           "\" cx=\"" + Number(scale.X(track[i].X)) + "\" cy=\"" + Number(scale.Y(track[i].Y)) +
-           "\" r=\"3\" fill=\"" + RampColour(YearShare(picture, i)) +
-           "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
+           "\" cx=\"" + Number(at.first) + "\" cy=\"" + Number(at.second) + "\" r=\"3\" fill=\"" +
+           RampColour(YearShare(picture, i)) + "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
   }
   // The first and the last year beside their points, the first below, the
   // last above.
   auto label = [&](std::size_t i, double dy) {
-    svg += "<text class=\"track-label\" x=\"" + Number(scale.X(track[i].X) + 7) + "\" y=\"" +
-           Number(scale.Y(track[i].Y) + dy) +
+    const std::pair<double, double> at = PixelsOf(track[i], x, y, box);
+    svg += "<text class=\"track-label\" x=\"" + Number(at.first + 7) + "\" y=\"" +
+           Number(at.second + dy) +
            "\" font-size=\"12\" font-weight=\"bold\" fill=\"#222\" stroke=\"white\" "
            "stroke-width=\"3\" paint-order=\"stroke\">" +
            std::to_string(picture.Years[i]) + "</text>\n";
@@ -302,11 +443,10 @@ void AppendColourBar(std::string& svg, const TRangePicture& picture, std::size_t
          "\" width=\"" + Number(width) + "\" height=\"12\" fill=\"url(#year-ramp)\"/>\n";
   const int32_t firstYear = picture.Years.front();
   const int32_t lastYear = picture.Years.back();
-  std::vector<double> ticks = Ticks(firstYear, lastYear, 6);
   svg += "<g font-size=\"12\" fill=\"#333\" text-anchor=\"middle\">\n";
-  for (double tick : ticks) {
+  for (double tick : Ticks(firstYear, lastYear, 6, 1)) {
     const double t = lastYear > firstYear ? (tick - firstYear) / (lastYear - firstYear) : 0.5;
-    if (t < 0 || t > 1 || tick != std::floor(tick)) continue;
+    if (t < 0 || t > 1) continue;
     svg += "<text x=\"" + Number(left + t * width) + "\" y=\"" + Number(top + 26) + "\">" +
            Label(tick) + "</text>\n";
   }
@@ -323,21 +463,32 @@ void AppendSeriesChart(std::string& svg, const TFrame& frame, const TRangePictur
                        const std::vector<double>& values, const std::string& title,
                        const std::string& cssClass) {
   std::vector<double> years(picture.Years.begin(), picture.Years.end());
-  std::pair<double, double> xs = Extent(years);
-  std::pair<double, double> ys = Extent(values);
-  ys.first = std::min(ys.first, 0.0);  // areas and populations read best from 0
-  ys.second += (ys.second - ys.first) * 0.05;
-  const TScale scale{xs.first,
-                     ys.first,
-                     frame.Width() / (xs.second - xs.first),
-                     frame.Height() / (ys.second - ys.first),
-                     frame.Left,
-                     frame.Bottom};
-  AppendAxes(svg, frame, scale, xs, ys, "year", title);
+  // The years from the first to the last, one year each way of a single one.
+  const std::pair<double, double> yearBounds = Bounds(years);
+  const TSpan yearSpan = yearBounds.first < yearBounds.second
+                             ? SpanOf(yearBounds.first, yearBounds.second)
+                             : TSpan{yearBounds.first, 0, 1};
+  const TAxis x = AxisOf(yearSpan, 1, frame.Left, frame.Right);
+  // From 0, where areas and populations read best, to a twentieth above the
+  // highest value.
+  std::pair<double, double> bounds = Bounds(values);
+  bounds.first = std::min(bounds.first, 0.0);
+  TSpan span = SpanOf(bounds.first, bounds.second);
+  span.Offset += span.Half * 0.05;
+  const TAxis y = AxisOf(span, 1.05, frame.Bottom, frame.Top);
+  AppendAxes(svg, frame, x, y, "year", title, true);
   std::vector<TPoint> points;
   for (std::size_t i = 0; i < values.size(); ++i) points.push_back({years[i], values[i]});
-  svg += "<path class=\"" + cssClass + "\" d=\"" + PathThrough(points, scale) +
+  const TFrame box = Surrounding(frame);
+  svg += "<path class=\"" + cssClass + "\" d=\"" + PathThrough(points, x, y, box) +
          "\" fill=\"none\" stroke=\"#3b528b\" stroke-width=\"1.5\"/>\n";
+  // A year that no line joins, such as the only one, as a dot.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!IsAlone(points, i)) continue;
+    const std::pair<double, double> at = PixelsOf(points[i], x, y, box);
+    svg += "<circle class=\"" + cssClass + "-point\" cx=\"" + Number(at.first) + "\" cy=\"" +
+           Number(at.second) + "\" r=\"3\" fill=\"#3b528b\"/>\n";
+  }
   svg += "<text x=\"" + Number(frame.Left) + "\" y=\"" + Number(frame.Top - 10) +
          "\" font-size=\"14\" fill=\"#222\">" + Escaped(title) + " over the years</text>\n";
 }
@@ -386,13 +537,7 @@ std::string TRangeSvg::Draw(const TRangePicture& picture) {
 }
 
 void TRangeSvg::Write(const std::string& path, const TRangePicture& picture) {
-  const std::string svg = Draw(picture);
-  std::ofstream file(path, std::ios::binary);
-  if (file) file.write(svg.data(), static_cast<std::streamsize>(svg.size()));
-  if (file) file.close();
-  if (!file) {
-    throw TZavoduzadError("Cannot write SVG file \"" + path + "\": " + std::strerror(errno));
-  }
+  TOutputFile::Replace(path, Draw(picture), "SVG file");
 }
 
 }  // namespace zavoduzad

@@ -30,8 +30,9 @@ class TRangeSvg {
 
   static std::string Draw(const TRangePicture& picture);
 
-  // Draws `picture` into the file at `path`; fails with a message naming the
-  // file when it cannot be written.
+  // Draws `picture` into the file at `path`, whole or not at all
+  // (TOutputFile::Replace); fails with a message naming the file when it
+  // cannot be written.
   static void Write(const std::string& path, const TRangePicture& picture);
 };
 

@@ -21,6 +21,14 @@ class TFileSource {
   // The path that names the standard input, as for other command-line tools.
   static constexpr const char* kStandardInput = "-";
 
+  // The characters after which a path's last name begins: '/', and on
+  // Windows the backslash and a drive's ':' too.
+#ifdef _WIN32
+  static constexpr const char* kFolderEnds = "/\\:";
+#else
+  static constexpr const char* kFolderEnds = "/";
+#endif
+
   // Opens `path` for reading; "-" reads the standard input, which stays open
   // afterwards. Fails with "Cannot open MP file ..." or, for a folder,
   // "Cannot read MP file ...: it is a directory".

@@ -10,60 +10,12 @@
 #include <string>
 
 #include "io/TMessageText.h"
+#include "io/TWindowsText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
 namespace {
-
-std::wstring Utf16(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int length = static_cast<int>(utf8.size());
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
-  return wide;
-}
-
-// The words of the POSIX form for the errors that it knows too; Windows'
-// own text, in the language of the system, for the others.
-std::string Reason(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:  // wildcards, say, which no file name holds
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-      return "No such file or directory";
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:  // another program holds the file without sharing it
-    case ERROR_LOCK_VIOLATION:
-      return "Permission denied";
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return "Cannot allocate memory";
-    default:
-      break;
-  }
-  wchar_t* text = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string reason;
-  if (length > 0) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                           nullptr, nullptr);
-    reason.resize(static_cast<std::size_t>(size));
-    ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), reason.data(), size, nullptr,
-                          nullptr);
-  }
-  ::LocalFree(text);
-  while (!reason.empty() &&
-         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-    reason.pop_back();
-  return reason.empty() ? "Windows error " + std::to_string(error) : reason;
-}
 
 std::string CannotRead(const std::string& path, const std::string& why) {
   return "Cannot read MP file " + TMessageText::Quote(path) + ": " + why;
@@ -88,7 +40,7 @@ std::size_t ReadFrom(void* handle, const std::string& path, const uint64_t* offs
   // The writer of a pipe has closed it, or the offset is past the end: the
   // end of the file.
   if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
-  throw TZavoduzadError(CannotRead(path, Reason(error)));
+  throw TZavoduzadError(CannotRead(path, TWindowsText::Reason(error)));
 }
 
 }  // namespace
@@ -99,12 +51,13 @@ TFileSource::TFileSource(const std::string& path)
     // Others may go on reading, writing or renaming the file meanwhile, as a
     // model that is still writing it does. A folder opens too (with backup
     // semantics), so that it is told apart from a file that cannot be read.
-    handle_ = ::CreateFileW(
-        Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    handle_ = ::CreateFileW(TWindowsText::Wide(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS,
+                            nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) {
       throw TZavoduzadError("Cannot open MP file " + TMessageText::Quote(path) + ": " +
-                            Reason(::GetLastError()));
+                            TWindowsText::Reason(::GetLastError()));
     }
     ownsHandle_ = true;
   } else if (handle_ == nullptr || handle_ == INVALID_HANDLE_VALUE) {
@@ -117,7 +70,7 @@ TFileSource::TFileSource(const std::string& path)
        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
     const std::string why = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                                 ? "it is a directory"
-                                : Reason(::GetLastError());
+                                : TWindowsText::Reason(::GetLastError());
     if (ownsHandle_) ::CloseHandle(handle_);
     throw TZavoduzadError(CannotRead(path, why));
   }

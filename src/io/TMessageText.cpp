@@ -36,27 +36,43 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
-}  // namespace
+// Whether the character of `length` bytes at the start of `text` is shown
+// as it is: not a control byte, and not U+FFFE or U+FFFF, which no XML text
+// may hold.
+bool IsShown(std::string_view text, std::size_t length) {
+  if (length == 1) return !IsControlByte(static_cast<unsigned char>(text[0]));
+  return length != 0 && text.substr(0, length) != "\xEF\xBF\xBE" &&
+         text.substr(0, length) != "\xEF\xBF\xBF";
+}
 
-std::string TMessageText::Excerpt(std::string_view text) {
-  std::string excerpt;
+// At most `limit` bytes of the text as the class describes.
+std::string Shown(std::string_view text, std::size_t limit) {
+  std::string shown;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t length = CharacterLength(text, at);
+    const std::size_t taken = length == 0 ? 1 : length;
     // A character that would pass the cut is left out whole.
-    if (at + (length == 0 ? 1 : length) > kMaxShown) break;
-    if (length == 0 || (length == 1 && IsControlByte(static_cast<unsigned char>(text[at])))) {
-      excerpt += '?';
-      at += 1;
+    if (at + taken > limit) break;
+    if (IsShown(text.substr(at), length)) {
+      shown.append(text.substr(at, length));
     } else {
-      excerpt.append(text.substr(at, length));
-      at += length;
+      shown += '?';
     }
+    at += taken;
   }
-  if (at < text.size()) excerpt += "...";
-  return excerpt;
+  if (at < text.size()) shown += "...";
+  return shown;
 }
 
+}  // namespace
+
+std::string TMessageText::Excerpt(std::string_view text) { return Shown(text, kMaxShown); }
+
 std::string TMessageText::Quote(std::string_view text) { return '"' + Excerpt(text) + '"'; }
+
+std::string TMessageText::Legible(std::string_view text) {
+  return Shown(text, std::string_view::npos);
+}
 
 }  // namespace zavoduzad

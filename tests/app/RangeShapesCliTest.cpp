@@ -4,12 +4,15 @@
 // and the picture of the range (--svg; CTest's SvgIsValidXml parses it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/RangeBinaryTest.h"
+#include "io/TMessageText.h"
 
 namespace {
 
@@ -159,15 +162,140 @@ TEST_F(RangeShapesCliTest, SvgOfManyYearsDrawsAHundredHulls) {
   EXPECT_EQ(Count(svg, "hulls of 100 of the 250 years, evenly spaced"), 1u);
 }
 
+// The path in the message is quoted as every message quotes paths: no
+// escape sequence or line feed of it reaches the terminal.
 TEST_F(RangeShapesCliTest, SvgThatCannotBeWrittenFailsWithoutATable) {
-  const RunResult run = Range({"--svg", "/no/such/folder/range.svg", kExample, "2000"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "Cannot write SVG file \"/no/such/folder/range.svg\": No such file or directory\n");
+  for (const auto& [path, shown] : {
+           std::pair<std::string, std::string>{"/no/such/folder/range.svg",
+                                               "/no/such/folder/range.svg"},
+           {"/no/such/\x1b[2J\nfolder/range.svg", "/no/such/?[2J?folder/range.svg"},
+       }) {
+    const RunResult run = Range({"--svg", path, kExample, "2000"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Cannot write SVG file \"" + shown + "\": No such file or directory\n");
+  }
   const RunResult empty = Range({"--svg=", kExample, "2000"});
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err.substr(0, empty.err.find('\n')), "--svg FILE must not be empty");
+}
+
+// A path as the messages quote it.
+std::string Quote(const std::filesystem::path& path) {
+  return zavoduzad::TMessageText::Quote(zavoduzad_test::Utf8(path));
+}
+
+// The files of a folder, by name.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(zavoduzad_test::Utf8(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A picture path that names the MP file, however it names it, is refused
+// before anything is written: the file stays as it was.
+TEST_F(RangeShapesCliTest, SvgThatIsTheMpFileIsRefused) {
+  const std::filesystem::path mp = dir_ / "run.mp";
+  std::filesystem::copy_file(kExample, mp);
+  std::filesystem::create_hard_link(mp, dir_ / "linked.mp");
+  const std::string bytes = zavoduzad_test::ReadFile(mp);
+  using zavoduzad_test::RunOptions;
+  const RunOptions inFolder{RunOptions::Input::kEmpty, {}, dir_};
+  const RunOptions redirected{RunOptions::Input::kRedirected, mp, dir_};
+  const struct {
+    std::vector<std::string> arguments;
+    RunOptions options;
+    std::string svg;
+  } cases[] = {
+      {{"--svg", "run.mp", "run.mp", "2000"}, inFolder, "run.mp"},
+      {{"--svg", "./run.mp", "run.mp", "2000"}, inFolder, "./run.mp"},
+      {{"--svg=" + zavoduzad_test::Utf8(mp), "run.mp", "2000"}, inFolder, zavoduzad_test::Utf8(mp)},
+      {{"--svg", "linked.mp", "run.mp", "2000"}, inFolder, "linked.mp"},
+      {{"--svg", "run.mp", "-", "2000"}, redirected, "run.mp"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = Run(ZAVODUZAD_RANGE_BINARY, c.arguments, c.options);
+    EXPECT_EQ(run.status, 1) << c.svg;
+    EXPECT_EQ(run.out, "") << c.svg;
+    EXPECT_EQ(run.err, "Cannot write SVG file " + zavoduzad::TMessageText::Quote(c.svg) +
+                           ": it is the MP file\n");
+    EXPECT_EQ(zavoduzad_test::ReadFile(mp), bytes) << c.svg;
+    EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"linked.mp", "run.mp", "stderr", "stdout"}));
+  }
+  // Another file of the same text, beside it, is written.
+  std::filesystem::create_directory(dir_ / "copy");
+  std::filesystem::copy_file(mp, dir_ / "copy" / "run.mp");
+  Table(
+      {"--svg", zavoduzad_test::Utf8(dir_ / "copy" / "run.mp"), zavoduzad_test::Utf8(mp), "2000"});
+  EXPECT_EQ(zavoduzad_test::ReadFile(mp), bytes);
+  EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "copy" / "run.mp").rfind("<?xml ", 0), 0u);
+}
+
+// A picture that cannot be written whole leaves the earlier one as it was,
+// and no other file: a folder in its place, and (on POSIX systems) a file
+// size limit below the picture's size.
+TEST_F(RangeShapesCliTest, SvgThatFailsLeavesTheEarlierPicture) {
+  const std::filesystem::path pictures = dir_ / "pictures";
+  std::filesystem::create_directories(pictures / "folder.svg");
+  const RunResult folder =
+      Range({"--svg", zavoduzad_test::Utf8(pictures / "folder.svg"), kExample, "2000"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.out, "");
+  EXPECT_EQ(folder.err,
+            "Cannot write SVG file " + Quote(pictures / "folder.svg") + ": Is a directory\n");
+  EXPECT_EQ(FilesIn(pictures), std::vector<std::string>{"folder.svg"});
+#ifndef _WIN32
+  const std::filesystem::path svg = pictures / "range.svg";
+  Table({"--svg", svg.string(), kOutlier, "2000"});
+  const std::string earlier = zavoduzad_test::ReadFile(svg);
+  // 8 blocks of 512 bytes (or of 1024, as some shells count them): less
+  // than the example's picture (11.8 kB), more than the message.
+  using zavoduzad_test::ShellQuote;
+  const int status =
+      zavoduzad_test::RunShell("ulimit -f 8 && " + ShellQuote(ZAVODUZAD_RANGE_BINARY) + " --svg " +
+                               ShellQuote(svg) + " " + ShellQuote(kExample) + " 2000 >" +
+                               ShellQuote(dir_ / "stdout") + " 2>" + ShellQuote(dir_ / "stderr"));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stdout"), "");
+  EXPECT_EQ(zavoduzad_test::ReadFile(dir_ / "stderr"),
+            "Cannot write SVG file " + Quote(svg) + ": File too large\n");
+  EXPECT_EQ(zavoduzad_test::ReadFile(svg), earlier);
+  EXPECT_EQ(FilesIn(pictures), (std::vector<std::string>{"folder.svg", "range.svg"}));
+  // A picture written over keeps the earlier one's permissions.
+  namespace fs = std::filesystem;
+  fs::permissions(svg, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Table({"--svg", svg.string(), kExample, "2000"});
+  EXPECT_EQ(fs::status(svg).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_NE(zavoduzad_test::ReadFile(svg), earlier);
+#endif
+}
+
+// The picture is written under the name given, beyond ASCII too (on Windows
+// through the wide-character API), and titled with the MP file's name
+// without its folders: after '/', and on Windows after '\\' too.
+TEST_F(RangeShapesCliTest, SvgIsNamedAndTitledAsGiven) {
+  const std::filesystem::path folder = dir_ / std::filesystem::path(u8"Ñandú");
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(kExample, folder / "run.mp");
+  const std::filesystem::path svg = folder / std::filesystem::path(u8"Ñandú.svg");
+  Table({"--svg", zavoduzad_test::Utf8(svg), zavoduzad_test::Utf8(folder / "run.mp"), "2000"});
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"run.mp", "Ñandú.svg"}));
+  EXPECT_NE(zavoduzad_test::ReadFile(svg).find("<title>run.mp, 2000 to 2012: "), std::string::npos);
+#ifdef _WIN32
+  const std::string backslashed = zavoduzad_test::Utf8(dir_) + "\\Ñandú\\run.mp";
+  const std::string title = "<title>run.mp, 2000";
+#else
+  // A backslash is part of a name here.
+  std::filesystem::copy_file(kExample, folder / "a\\b.mp");
+  const std::string backslashed = zavoduzad_test::Utf8(folder / "a\\b.mp");
+  const std::string title = "<title>a\\b.mp, 2000";
+#endif
+  Table({"--svg", zavoduzad_test::Utf8(svg), backslashed, "2000"});
+  EXPECT_NE(zavoduzad_test::ReadFile(svg).find(title), std::string::npos) << title;
 }
 
 TEST_F(RangeShapesCliTest, MistakenPercentsAreRefused) {

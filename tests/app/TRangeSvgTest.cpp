@@ -1,8 +1,13 @@
 // The picture's choices that its end-to-end tests cannot see whole: which
-// years get a hull, and text that XML must not take as markup.
+// years get a hull, text that XML must not take as markup or refuse, values
+// at the ends of the doubles, and the charts of one or two years.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,14 @@
 
 namespace zavoduzad {
 namespace {
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 // Every year up to 100; beyond, 100 distinct years, evenly spaced, from the
 // first to the last.
@@ -28,20 +41,152 @@ TEST(TRangeSvgTest, DrawnYearsAreEvenlySpacedAndAtMostAHundred) {
   }
 }
 
-TEST(TRangeSvgTest, TextIsEscaped) {
+// A picture of the patches `patches` with a hull of all of them and the
+// track `track`, one year per point of the track from 2000 on.
+TRangePicture PictureOf(const std::vector<TPoint>& patches, const std::vector<TPoint>& track) {
   TRangePicture picture;
-  picture.Title = "a<b & \"c\"\x01.mp";
-  picture.Years = {2000};
-  picture.Patches = {{1, 2}};
-  picture.Hulls = {{{1, 2}}};
-  picture.Track = {2000, {{1, 2}}};
+  picture.Title = "test.mp";
+  for (std::size_t i = 0; i < track.size(); ++i) {
+    picture.Years.push_back(static_cast<int32_t>(2000 + i));
+  }
+  picture.Patches = patches;
+  picture.Hulls.assign(track.size(), patches);
+  picture.Track = {2000, track};
+  picture.Edges = {{"edge_X_low_0.5", {2000, track}}};
+  picture.Areas.assign(track.size(), 1);
+  picture.Totals.assign(track.size(), 5);
+  return picture;
+}
+
+// Bytes that XML refuses are shown as the messages show them: a file's name
+// in Latin-1, control bytes, U+FFFE and U+FFFF; markup is escaped.
+TEST(TRangeSvgTest, TextIsEscaped) {
+  TRangePicture picture = PictureOf({{1, 2}}, {{1, 2}});
+  picture.Title =
+      "a<b & \"c\"\x01 donn\xe9"
+      "es \xEF\xBF\xBE\xEF\xBF\xBF Zürich.mp";
   picture.Edges = {{"edge<", {2000, {{1, 2}}}}};
-  picture.Areas = {0};
-  picture.Totals = {5};
   const std::string svg = TRangeSvg::Draw(picture);
-  EXPECT_NE(svg.find("<title>a&lt;b &amp; &quot;c&quot;?.mp</title>"), std::string::npos) << svg;
+  const std::string shown = "a&lt;b &amp; &quot;c&quot;? donn?es ?? Zürich.mp";
+  EXPECT_NE(svg.find("<title>" + shown + "</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">" + shown + "</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find("data-edge=\"edge&lt;\""), std::string::npos);
   EXPECT_EQ(svg.find("a<b"), std::string::npos);
+}
+
+// The numbers of the attributes that place things, in order of appearance:
+// coordinates, lists of points and path data.
+std::vector<std::string> PlacingNumbers(const std::string& svg) {
+  static const std::regex attribute(R"re(\s(?:x|y|x1|y1|x2|y2|cx|cy|d|points)="([^"]*)")re");
+  static const std::regex number(R"([-+0-9.eEinfa]+)");
+  std::vector<std::string> numbers;
+  for (std::sregex_iterator a(svg.begin(), svg.end(), attribute), end; a != end; ++a) {
+    const std::string value = (*a)[1];
+    for (std::sregex_iterator n(value.begin(), value.end(), number); n != end; ++n) {
+      numbers.push_back(n->str());
+    }
+  }
+  return numbers;
+}
+
+// Patches and centroids at the ends of the doubles: every coordinate written
+// is a finite number, in full, near the picture (not cut short, as text of
+// 1e30 pixels in a small buffer was), and the patches fall within the map.
+TEST(TRangeSvgTest, ExtremeValuesGiveFiniteCoordinates) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  const struct {
+    const char* what;
+    std::vector<TPoint> patches;
+    std::vector<TPoint> track;
+  } cases[] = {
+      {"the whole range of the doubles",
+       {{-kMax, -kMax}, {kMax, kMax}, {kMax, -kMax}},
+       {{0, 0}, {kMax / 2, -kMax}}},
+      {"subnormal extents",
+       {{1e-310, 1e-310}, {3e-310, 2e-310}, {2e-310, 3e-310}},
+       {{2e-310, 2e-310}}},
+      {"the smallest extent", {{0, 0}, {kTiny, kTiny}}, {{kTiny, 0}, {0, kTiny}}},
+      {"a centroid far off the patches", {{0, 0}, {1, 0}, {0, 1}}, {{0.5, 0.5}, {-1e30, 0.5}}},
+      {"a centroid at the end of the doubles", {{0, 0}, {1e-300, 1e-300}}, {{0, 0}, {-kMax, kMax}}},
+      {"one patch at the largest double", {{kMax, -kMax}}, {{kMax, -kMax}, {kMax, -kMax}}},
+      {"a narrow span of large values",
+       {{1e300, 5}, {std::nextafter(1e300, kMax), 5}},
+       {{1e300, 5}}},
+  };
+  for (const auto& c : cases) {
+    TRangePicture picture = PictureOf(c.patches, c.track);
+    picture.Areas[0] = kMax;
+    picture.Totals.back() = -kMax;
+    const std::string svg = TRangeSvg::Draw(picture);
+    const std::vector<std::string> numbers = PlacingNumbers(svg);
+    ASSERT_GT(numbers.size(), 50u) << c.what;
+    for (const std::string& text : numbers) {
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      EXPECT_EQ(*end, '\0') << c.what << ": " << text;
+      EXPECT_TRUE(std::isfinite(value)) << c.what << ": " << text;
+      EXPECT_LT(std::fabs(value - 600), 800) << c.what << ": " << text;
+    }
+    // The patches' dots: "M<x> <y>h0" each.
+    const std::size_t patches = svg.find("class=\"patches\" d=\"");
+    ASSERT_NE(patches, std::string::npos);
+    const std::string dots = svg.substr(patches, svg.find('>', patches) - patches);
+    static const std::regex dot(R"(M([^ ]+) ([^h]+)h0)");
+    std::size_t count = 0;
+    for (std::sregex_iterator d(dots.begin(), dots.end(), dot), end; d != end; ++d, ++count) {
+      EXPECT_GE(std::stod((*d)[1]), 80) << c.what;
+      EXPECT_LE(std::stod((*d)[1]), 660) << c.what;
+      EXPECT_GE(std::stod((*d)[2]), 60) << c.what;
+      EXPECT_LE(std::stod((*d)[2]), 560) << c.what;
+    }
+    EXPECT_EQ(count, c.patches.size()) << c.what;
+  }
+}
+
+// A line to a centroid far off the map keeps its direction up to the
+// frame's surroundings, where it is cut: here level, at the height of the
+// other point.
+TEST(TRangeSvgTest, LineToAFarPointIsCutAlongIt) {
+  const std::string svg =
+      TRangeSvg::Draw(PictureOf({{0, 0}, {1, 0}, {0, 1}}, {{0.5, 0.5}, {-1e30, 0.5}}));
+  const std::size_t track = svg.find("class=\"track\" d=\"");
+  ASSERT_NE(track, std::string::npos);
+  const std::vector<std::string> numbers =
+      PlacingNumbers(svg.substr(track - 1, svg.find('>', track) - track));
+  ASSERT_EQ(numbers.size(), 4u) << svg.substr(track, 200);
+  EXPECT_EQ(numbers[1], numbers[3]);
+  // Beyond the map's left edge, near it.
+  EXPECT_LT(std::stod(numbers[2]), 80);
+  EXPECT_GT(std::stod(numbers[2]), -1000);
+}
+
+// The tick labels of the year axes of the charts, in order.
+std::vector<std::string> YearTicks(const std::string& svg) {
+  static const std::regex tick(R"re(y="(?:309|619)\.00" text-anchor="middle">([^<]*)<)re");
+  std::vector<std::string> labels;
+  for (std::sregex_iterator t(svg.begin(), svg.end(), tick), end; t != end; ++t) {
+    labels.push_back((*t)[1]);
+  }
+  return labels;
+}
+
+// One year shows in each chart as a dot, two years as a line; the year
+// axes are marked at whole years only.
+TEST(TRangeSvgTest, ChartsOfOneOrTwoYears) {
+  const std::string one = TRangeSvg::Draw(PictureOf({{0, 0}, {1, 1}}, {{0.5, 0.5}}));
+  EXPECT_EQ(Count(one, "class=\"area-line-point\""), 1u);
+  EXPECT_EQ(Count(one, "class=\"total-line-point\""), 1u);
+  EXPECT_EQ(YearTicks(one),
+            (std::vector<std::string>{"1999", "2000", "2001", "1999", "2000", "2001"}));
+  const std::string two = TRangeSvg::Draw(PictureOf({{0, 0}, {1, 1}}, {{0.5, 0.5}, {0, 0}}));
+  EXPECT_EQ(Count(two, "class=\"area-line-point\""), 0u);
+  EXPECT_NE(two.find("class=\"area-line\" d=\" M810.00 "), std::string::npos);
+  EXPECT_EQ(YearTicks(two), (std::vector<std::string>{"2000", "2001", "2000", "2001"}));
+  const std::string three =
+      TRangeSvg::Draw(PictureOf({{0, 0}, {1, 1}}, {{0.5, 0.5}, {0, 0}, {1, 1}}));
+  EXPECT_EQ(YearTicks(three),
+            (std::vector<std::string>{"2000", "2001", "2002", "2000", "2001", "2002"}));
 }
 
 }  // namespace

@@ -33,12 +33,23 @@ TEST(TMessageTextTest, ShowsTextCutOnACharacterWithControlBytesAsQuestionMarks) 
       {"binary noise", "p\xff\xff ans\xfe", "p?? ans?"},
       {"a character cut short", "a\xE4\xB8", "a??"},
       {"an overlong form and a surrogate", "\xC0\xAF\xED\xA0\x80", "?????"},
+      // The two non-characters that XML refuses, each one '?'; the one
+      // below them stays.
+      {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE b\xEF\xBF\xBF \xEF\xBF\xBD", "a? b? \xEF\xBF\xBD"},
       {"a control byte after the cut is not shown", sixty + "\n", sixty + "..."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TMessageText::Excerpt(c.text), c.excerpt) << c.what;
     EXPECT_EQ(TMessageText::Quote(c.text), "\"" + c.excerpt + "\"") << c.what;
   }
+}
+
+// Legible makes the same replacements over the whole text, without a cut.
+TEST(TMessageTextTest, LegibleTextIsWholeWithTheSameReplacements) {
+  const std::string latin1 = std::string(70, 'a') + "donn\xe9" + "es\n\xEF\xBF\xBF.mp";
+  EXPECT_EQ(TMessageText::Legible(latin1), std::string(70, 'a') + "donn?es??.mp");
+  EXPECT_EQ(TMessageText::Legible("Zürich 北京"), "Zürich 北京");
+  EXPECT_EQ(TMessageText::Legible(""), "");
 }
 
 }  // namespace
