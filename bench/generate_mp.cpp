@@ -4,6 +4,8 @@
 //   generate_mp --patches N --years T --layout uniform|grid|circle --occupied SHARE
 //               [--seed S] [--numbers K] OUTPUT_PATH
 //
+// With --years 0 the file holds the patch list alone, without a population section.
+//
 // The output depends only on the arguments: numbers come from std::mt19937_64 with the
 // given seed (default 1), turned into values by plain integer arithmetic rather than by
 // std::uniform_*_distribution, whose results differ between standard libraries.
@@ -49,7 +51,8 @@ void PrintUsage(std::FILE* out) {
       "\n"
       "Writes a synthetic MP file with N patches and T time steps.\n"
       "  --patches N      number of patches, N >= 1\n"
-      "  --years T        number of time steps, T >= 1\n"
+      "  --years T        number of time steps; 0 writes the patch list alone, without\n"
+      "                   a population section\n"
       "  --layout L       uniform: x and y uniform in [0, 1000) with 3 decimals\n"
       "                   grid:    ceil(sqrt(N)) columns, spacing 10, row-major\n"
       "                   circle:  evenly spaced on a circle of radius 1000 around (0,0)\n"
@@ -103,7 +106,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         ok = ParseUnsigned(value, options.patches) && options.patches > 0;
         have_patches = true;
       } else if (name == "--years") {
-        ok = ParseUnsigned(value, options.years) && options.years > 0;
+        ok = ParseUnsigned(value, options.years);
         have_years = true;
       } else if (name == "--layout") {
         have_layout = true;
@@ -148,7 +151,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                  "required\n");
     return std::nullopt;
   }
-  if (options.patches > kMaxCells / options.years) {
+  if (options.years > 0 && options.patches > kMaxCells / options.years) {
     std::fprintf(stderr, "generate_mp: patches x years is too large\n");
     return std::nullopt;
   }
@@ -281,31 +284,10 @@ void WritePatches(const Options& options, std::mt19937_64& engine, Writer& out) 
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::optional<Options> parsed = ParseArguments(argc, argv);
-  if (!parsed) {
-    PrintUsage(stderr);
-    return 1;
-  }
-  const Options& options = *parsed;
+// The population section: the totals block, then a block a patch.
+void WritePopulations(const Options& options, std::mt19937_64& engine, Writer& out) {
   const std::uint64_t n = options.patches;
   const std::uint64_t t = options.years;
-
-  std::FILE* file = std::fopen(options.output.c_str(), "wb");
-  if (file == nullptr) {
-    std::fprintf(stderr, "generate_mp: cannot open %s for writing: %s\n", options.output.c_str(),
-                 std::strerror(errno));
-    return 1;
-  }
-  std::mt19937_64 engine(options.seed);
-  Writer out(file);
-
-  out.Text("Synthetic MP file\nCell size 1 km\n");
-  WritePatches(options, engine, out);
-  out.Text("Migration\n0.1,0.2\n");
-
   // Values are drawn patch by patch, year by year; the totals block comes first in the file,
   // so all values are kept (two bytes each) until they are written.
   std::vector<std::uint16_t> values(n * t);
@@ -343,6 +325,31 @@ int main(int argc, char** argv) {
       }
     }
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> parsed = ParseArguments(argc, argv);
+  if (!parsed) {
+    PrintUsage(stderr);
+    return 1;
+  }
+  const Options& options = *parsed;
+
+  std::FILE* file = std::fopen(options.output.c_str(), "wb");
+  if (file == nullptr) {
+    std::fprintf(stderr, "generate_mp: cannot open %s for writing: %s\n", options.output.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  std::mt19937_64 engine(options.seed);
+  Writer out(file);
+
+  out.Text("Synthetic MP file\nCell size 1 km\n");
+  WritePatches(options, engine, out);
+  out.Text("Migration\n0.1,0.2\n");
+  if (options.years > 0) WritePopulations(options, engine, out);
 
   const bool written = out.Flush();
   const bool closed = std::fclose(file) == 0;

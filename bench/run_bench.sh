@@ -112,8 +112,8 @@ echo "run_bench: Zavoduzad=$zavoduzad Zavoduzad-range=$range generate_mp=$genera
 
 # ---------------------------------------------------------------------------- inputs
 
-# scaled N: N shrunk for a smoke run, at least 1.
-scaled() { echo $(($1 / shrink > 0 ? $1 / shrink : 1)); }
+# scaled N: N shrunk for a smoke run, at least 1 (0 stays 0).
+scaled() { echo $(($1 > 0 && $1 / shrink == 0 ? 1 : $1 / shrink)); }
 
 # grouped N: N with a comma between each three digits.
 grouped() { sed ':again; s/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/; t again' <<<"$1"; }
@@ -121,10 +121,11 @@ grouped() { sed ':again; s/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/; t again' <<
 mib() { awk -v b="$1" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }
 
 # input PATCHES YEARS LAYOUT SHARE [NUMBERS]: sets "file" to an MP file of PATCHES patches
-# and YEARS years (both scaled), NUMBERS numbers on each value line (default the
-# generator's, 2), "values" to its patches times years and "input_text" to its
-# description. The file is generated unless one with the same parameters, newer than the
-# generator, is already there.
+# and YEARS years (both scaled; 0 years: the patch list alone, no population section),
+# NUMBERS numbers on each value line (default the generator's, 2), "patch_count" to its
+# patches, "values" to its patches times years and "input_text" to its description. The
+# file is generated unless one with the same parameters, newer than the generator, is
+# already there.
 input() {
   local patches years layout=$3 share=$4 numbers=${5:-} numbers_part="" numbers_option=()
   patches=$(scaled "$1")
@@ -141,9 +142,14 @@ input() {
       die "generate_mp failed"
     mv -f "$file.part" "$file"
   fi
+  patch_count=$patches
   values=$((patches * years))
-  input_text="$(grouped "$patches") patch$( ((patches == 1)) || echo es) x $(grouped "$years") years"
-  input_text+=", $layout, $share"
+  if ((years == 0)); then
+    input_text="$(grouped "$patches") patch lines, no populations, $layout"
+  else
+    input_text="$(grouped "$patches") patch$( ((patches == 1)) || echo es) x $(grouped "$years") years"
+    input_text+=", $layout, $share"
+  fi
   [[ -n $numbers ]] && input_text+=", $numbers numbers a line"
   input_text+=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf ", %.1f MB", b / 1e6 }')
 }
@@ -289,13 +295,19 @@ compare() {
   done
 }
 
-# peak_memory CHECK BYTES_PER_VALUE COMMAND...: the peak RSS of COMMAND on the file of the
-# last input() against BYTES_PER_VALUE for each of its values plus 16 MiB.
+# peak_memory CHECK BYTES_PER_ITEM ITEM COMMAND...: the peak RSS of COMMAND on the file of
+# the last input() against BYTES_PER_ITEM for each of its values (ITEM "value") or patches
+# (ITEM "patch") plus 16 MiB; the measured cell gives the bytes an item beyond the 16 MiB.
 peak_memory() {
-  local check=$1 per_value=$2
-  shift 2
-  local limit=$((per_value * values + 16 * 1024 * 1024))
-  local description="$input_text; $per_value B a value + 16 MiB" limit_text
+  local check=$1 per_item=$2 item=$3 count
+  shift 3
+  case $item in
+    value) count=$values ;;
+    patch) count=$patch_count ;;
+    *) die "peak_memory: unknown item '$item'" ;;
+  esac
+  local limit=$((per_item * count + 16 * 1024 * 1024))
+  local description="$input_text; $per_item B a $item + 16 MiB" limit_text
   limit_text="<= $(mib "$limit")"
   echo "run_bench: measuring the peak memory of $check" >&2
   if [[ ! -x /usr/bin/time ]]; then
@@ -313,9 +325,11 @@ peak_memory() {
     return
   fi
   judge $((kib * 1024)) "$limit"
-  local used
+  local used beyond
   used=$(mib $((kib * 1024)))
-  row "$check" "$description" all "$used peak RSS" "" "$used" "$limit_text" "$result"
+  beyond=$(awk -v b=$((kib * 1024 - 16 * 1024 * 1024)) -v n="$count" -v item="$item" \
+    'BEGIN { if (b > 0 && n > 0) printf "%.0f B a %s", b / n, item; else print "within 16 MiB" }')
+  row "$check" "$description" all "$used peak RSS" "" "$used ($beyond)" "$limit_text" "$result"
 }
 
 # bench_r_range TARGET: the R package's range_table() on the file of the last input()
@@ -431,7 +445,7 @@ bench_r_range 1.5
 all_options=(--edge 0.1,Y,high --edge 0.1,Y,low --clean 3 --smooth median:5 --shifts)
 one_edge_options=(--edge 0.1,Y,high --clean 3 --smooth median:5 --shifts)
 range_case options "Zavoduzad-range with every option" 3.0 3.0 "${all_options[@]}"
-peak_memory "options memory" 8 "$range" "${all_options[@]}" "$file" 2000
+peak_memory "options memory" 8 value "$range" "${all_options[@]}" "$file" 2000
 range_case one-edge "Zavoduzad-range ${one_edge_options[*]}" 2.0 none "${one_edge_options[@]}"
 # One patch over many years: a value per year, but 17 columns of 8 bytes a
 # year in the table, which is computed whole before it is written, and 2.4
@@ -439,14 +453,20 @@ range_case one-edge "Zavoduzad-range ${one_edge_options[*]}" 2.0 none "${one_edg
 # years: at most 40 times the floor, and 200 bytes a year plus 16 MiB.
 input 1 2000000 uniform 0.5
 range_case one-patch "Zavoduzad-range with every option" 40.0 "" "${all_options[@]}"
-peak_memory "one-patch memory" 200 "$range" "${all_options[@]}" "$file" 2000
+peak_memory "one-patch memory" 200 value "$range" "${all_options[@]}" "$file" 2000
 
 # The shapes of the range, each against the plain table of the same file.
 input 20000 200 uniform 0.5
 added_case wkt "Zavoduzad-range --wkt" 2.0 --wkt
 added_case mcp-percent "Zavoduzad-range --mcp-percent 95" 2.0 --mcp-percent 95
 added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
-peak_memory memory 16 "$zavoduzad" "$file" 2000 ,
+peak_memory memory 16 value "$zavoduzad" "$file" 2000 ,
+
+# A long patch list without populations: the patches alone, names, positions and their
+# order, at most 100 bytes a patch plus 16 MiB in both commands.
+input 3000000 0 uniform 0
+peak_memory "patch-list memory" 100 patch "$zavoduzad" "$file" 2000 ,
+peak_memory "patch-list range memory" 100 patch "$range" "$file" 2000
 
 # Growth: Zavoduzad on the circle of twice the patches over the circle.
 input 5000 100 circle 0.95

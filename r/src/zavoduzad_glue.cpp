@@ -125,7 +125,7 @@ Rcpp::List RunContents(const TRun& run) {
   std::vector<double> row(years);
   for (std::size_t r = 0; r < slots.size(); ++r) {
     const std::size_t slot = slots[r];
-    names[r] = run.Name(slot);
+    names[r] = std::string(run.Name(slot));
     xs[r] = run.Position(slot).X;
     ys[r] = run.Position(slot).Y;
     hasBlock[r] = run.HoldsYears(slot);

@@ -41,6 +41,9 @@ void ForEachOccupancyOfRun(const TRun& run, unsigned threads, MakeVisit makeVisi
       });
     }
   };
+  // Without a year nothing is visited: placing the sites would sort every
+  // patch by position for nothing, and take several times the run's memory.
+  if (run.YearCount() == 0) return;
   // Sites are placed once; each range fills a copy. The grids of all
   // threads together hold no more bits than one grid alone would.
   const TOccupancyGrid placed(SitesOfRun(run), 0);

@@ -32,7 +32,7 @@ std::size_t TPatchIndex::Add(std::string_view name) {
   if (!inOrder_) {
     slot = FindOrAddHashed(name);
   } else if (SlotCount() == 0 || Before(Name(SlotCount() - 1), name)) {
-    slot = AddName(name);
+    slot = names_.Add(name);
   } else if (const std::optional<std::size_t> earlier = FindInOrder(name)) {
     slot = *earlier;
   } else {
@@ -42,12 +42,6 @@ std::size_t TPatchIndex::Add(std::string_view name) {
   }
   AddLine(slot);
   return slot;
-}
-
-std::size_t TPatchIndex::AddName(std::string_view name) {
-  names_.append(name);
-  nameEnds_.push_back(names_.size());
-  return nameEnds_.size() - 1;
 }
 
 void TPatchIndex::AddLine(std::size_t slot) {
@@ -84,7 +78,8 @@ std::size_t TPatchIndex::FindOrAddHashed(std::string_view name) {
   if ((SlotCount() + 1) * 4 > table_.size() * 3) Grow();
   const uint64_t hash = HashOf(name);
   const std::size_t at = Position(name, hash);
-  if (table_[at].Slot == kEmpty) table_[at] = {TagOf(hash), static_cast<uint32_t>(AddName(name))};
+  if (table_[at].Slot == kEmpty)
+    table_[at] = {TagOf(hash), static_cast<uint32_t>(names_.Add(name))};
   return table_[at].Slot;
 }
 

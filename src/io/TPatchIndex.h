@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/TNameList.h"
+
 namespace zavoduzad {
 
 // The patches of a patch list as the reader meets them: the slot of each
@@ -29,7 +31,7 @@ class TPatchIndex {
   std::size_t Add(std::string_view name);
 
   // The number of distinct names.
-  std::size_t SlotCount() const { return nameEnds_.size(); }
+  std::size_t SlotCount() const { return names_.Size(); }
 
   // The slot of the patch line numbered `number` (from 1), if there is one.
   std::optional<std::size_t> SlotOfNumber(int64_t number) const {
@@ -39,10 +41,7 @@ class TPatchIndex {
   }
 
   // The name of `slot`; valid until the next Add.
-  std::string_view Name(std::size_t slot) const {
-    const std::size_t begin = slot == 0 ? 0 : nameEnds_[slot - 1];
-    return std::string_view(names_).substr(begin, nameEnds_[slot] - begin);
-  }
+  std::string_view Name(std::size_t slot) const { return names_[slot]; }
 
  private:
   struct TEntry {
@@ -55,11 +54,9 @@ class TPatchIndex {
   std::size_t FindOrAddHashed(std::string_view name);
   std::size_t Position(std::string_view name, uint64_t hash) const;
   void Grow();
-  std::size_t AddName(std::string_view name);
   void AddLine(std::size_t slot);
 
-  std::string names_;                  // every distinct name, in slot order, one after another
-  std::vector<std::size_t> nameEnds_;  // by slot: where its name ends in names_
+  TNameList names_;  // every distinct name, in slot order
   std::size_t lineCount_ = 0;
   // By line: its slot. Empty while every line has a new name: then the slot
   // of line i is i.

@@ -19,15 +19,15 @@ class TRunBuilder : public TMPSink {
   explicit TRunBuilder(TRun::TContent content) : content_(content) {}
 
   TRun Take() {
-    if (!rows_) rows_.emplace(names_.size(), 0);  // no population section
+    if (!rows_) rows_.emplace(names_.Size(), 0);  // no population section
     return TRun(std::move(names_), std::move(positions_), scale_, firstYear_, std::move(*rows_));
   }
 
   void SetScale(double scale) override { scale_ = scale; }
 
   void AddPatch(std::size_t slot, TPatch patch) override {
-    if (slot == names_.size()) {
-      names_.push_back(patch.Name());
+    if (slot == names_.Size()) {
+      names_.Add(patch.Name());
       positions_.push_back(patch.Coordinates());
     } else {
       positions_[slot] = patch.Coordinates();  // a repeated name: the later line wins
@@ -40,7 +40,7 @@ class TRunBuilder : public TMPSink {
 
   void BeginPopulations(int32_t firstYear, int64_t timeSteps) override {
     firstYear_ = firstYear;
-    rows_.emplace(names_.size(), static_cast<std::size_t>(timeSteps));
+    rows_.emplace(names_.Size(), static_cast<std::size_t>(timeSteps));
   }
 
   // Takes whole blocks only, every year from BeginPopulations' firstYear on,
@@ -59,8 +59,8 @@ class TRunBuilder : public TMPSink {
 
  private:
   TRun::TContent content_;
-  std::vector<std::string> names_;  // by slot
-  std::vector<TPoint> positions_;   // by slot
+  TNameList names_;                // by slot
+  std::vector<TPoint> positions_;  // by slot
   double scale_ = 1.0;
   int32_t firstYear_ = 0;
   std::optional<TPopulationRows> rows_;

@@ -20,7 +20,8 @@ double TPopulationRows::Value(std::size_t slot, std::size_t index) const {
 
 TPopulationRows TPopulationRows::Select(TPopulationRows rows,
                                         const std::vector<std::size_t>& slots) {
-  TPopulationRows selected(0, rows.length_);
+  TPopulationRows selected(slots.size(), rows.length_);
+  if (rows.rows_.empty()) return selected;
   selected.rows_.reserve(slots.size());
   for (std::size_t slot : slots) selected.rows_.push_back(std::move(rows.rows_[slot]));
   return selected;

@@ -18,12 +18,15 @@ namespace zavoduzad {
 // Rows stored with StoreOccupancy keep one bit a value instead: whether it is
 // above 0, which is all the yearly areas need. Such a row gives no values
 // back, only its occupancy.
+//
+// A table takes no memory a slot before its first row is stored: a file
+// without population blocks can list millions of patches.
 class TPopulationRows {
  public:
   TPopulationRows() = default;
-  TPopulationRows(std::size_t slots, std::size_t length) : length_(length), rows_(slots) {}
+  TPopulationRows(std::size_t slots, std::size_t length) : slots_(slots), length_(length) {}
 
-  std::size_t Slots() const { return rows_.size(); }
+  std::size_t Slots() const { return slots_; }
   std::size_t Length() const { return length_; }
 
   // Stores the row of `slot`, replacing one stored before; `values` holds
@@ -39,9 +42,12 @@ class TPopulationRows {
 
   // Stores `row`, made of Length() values, as the row of `slot`, replacing
   // one stored before.
-  void Put(std::size_t slot, TPopulationRow row) { rows_[slot] = std::move(row); }
+  void Put(std::size_t slot, TPopulationRow row) {
+    if (rows_.empty()) rows_.resize(slots_);
+    rows_[slot] = std::move(row);
+  }
 
-  bool Has(std::size_t slot) const { return rows_[slot].Form() != TForm::kNone; }
+  bool Has(std::size_t slot) const { return !rows_.empty() && rows_[slot].Form() != TForm::kNone; }
 
   // Whether the row of `slot` gives its values back (stored with Store).
   bool HasValues(std::size_t slot) const {
@@ -105,13 +111,15 @@ class TPopulationRows {
     return false;
   }
 
+  std::size_t slots_ = 0;
   std::size_t length_ = 0;
-  std::vector<TPopulationRow> rows_;
+  std::vector<TPopulationRow> rows_;  // by slot; empty until the first row is stored
 };
 
 template <typename Mark>
 void TPopulationRows::ForEachOccupancy(std::size_t slot, std::size_t first, std::size_t count,
                                        Mark mark) const {
+  if (rows_.empty()) return;
   const TPopulationRow& row = rows_[slot];
   const bool hasValues = WithValues(row, [&](const auto& values) {
     for (std::size_t i = first; i < first + count; ++i) mark(i, values[i] > 0);

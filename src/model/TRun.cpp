@@ -11,7 +11,7 @@ namespace {
 // The first eight bytes of `name` as one number, in the order in which
 // std::string compares them (as unsigned bytes); a shorter name is padded
 // with zero bytes, so that a name sorts before every longer one it starts.
-uint64_t PrefixKey(const std::string& name) {
+uint64_t PrefixKey(std::string_view name) {
   uint64_t key = 0;
   for (std::size_t i = 0; i < 8; ++i) {
     key = (key << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
@@ -22,37 +22,38 @@ uint64_t PrefixKey(const std::string& name) {
 // The slots in name order. Most names differ within their first eight bytes:
 // compared as one number they sort without a look at the strings, and only
 // names whose first eight bytes are equal are compared whole.
-std::vector<std::size_t> SortSlotsByName(const std::vector<std::string>& names) {
+std::vector<std::size_t> SortSlotsByName(const TNameList& names) {
   struct TKeyed {
     uint64_t Prefix;
     std::size_t Slot;
   };
-  std::vector<TKeyed> keyed(names.size());
-  for (std::size_t slot = 0; slot < names.size(); ++slot) {
+  std::vector<TKeyed> keyed(names.Size());
+  for (std::size_t slot = 0; slot < names.Size(); ++slot) {
     keyed[slot] = {PrefixKey(names[slot]), slot};
   }
   std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
     if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
     return names[a.Slot] < names[b.Slot];
   });
-  std::vector<std::size_t> slots(names.size());
+  std::vector<std::size_t> slots(names.Size());
   for (std::size_t i = 0; i < keyed.size(); ++i) slots[i] = keyed[i].Slot;
   return slots;
 }
 
 }  // namespace
 
-TRun::TRun(std::vector<std::string> names, std::vector<TPoint> positions, double scale,
-           int32_t firstYear, TPopulationRows rows)
-    : TRun(std::vector<std::string>(), std::move(positions), {}, scale, firstYear,
-           std::move(rows)) {
-  names_ = std::move(names);
+TRun::TRun(TNameList names, std::vector<TPoint> positions, double scale, int32_t firstYear,
+           TPopulationRows rows)
+    : TRun(std::move(names), std::move(positions), {}, scale, firstYear, std::move(rows)) {
   slotsByName_ = SortSlotsByName(names_);
 }
 
-TRun::TRun(std::vector<std::string> names, std::vector<TPoint> positions,
-           std::vector<std::size_t> slotsByName, double scale, int32_t firstYear,
-           TPopulationRows rows)
+TRun::TRun(const std::vector<std::string>& names, std::vector<TPoint> positions, double scale,
+           int32_t firstYear, TPopulationRows rows)
+    : TRun(TNameList(names), std::move(positions), scale, firstYear, std::move(rows)) {}
+
+TRun::TRun(TNameList names, std::vector<TPoint> positions, std::vector<std::size_t> slotsByName,
+           double scale, int32_t firstYear, TPopulationRows rows)
     : names_(std::move(names)),
       positions_(std::move(positions)),
       slotsByName_(std::move(slotsByName)),
@@ -80,16 +81,14 @@ bool TRun::KeepsPopulations() const {
 }
 
 TRun TRun::Select(TRun run, const std::vector<std::size_t>& slots) {
-  std::vector<std::string> names;
+  TNameList names;
   std::vector<TPoint> positions;
-  names.reserve(slots.size());
   positions.reserve(slots.size());
   // The kept slots keep their order by name: no sort of the names again.
   constexpr std::size_t kDropped = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> newSlot(run.PatchCount(), kDropped);
   for (std::size_t slot : slots) {
-    newSlot[slot] = names.size();
-    names.push_back(std::move(run.names_[slot]));
+    newSlot[slot] = names.Add(run.names_[slot]);
     positions.push_back(run.positions_[slot]);
   }
   std::vector<std::size_t> slotsByName;

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/TNameList.h"
 #include "model/TPoint.h"
 #include "model/TPopulationRows.h"
 
@@ -32,11 +34,13 @@ class TRun {
 
   // Patches `names` (distinct) at `positions`, by slot; `rows` has one row
   // per slot, each as long as the run has years from `firstYear` on.
-  TRun(std::vector<std::string> names, std::vector<TPoint> positions, double scale,
+  TRun(TNameList names, std::vector<TPoint> positions, double scale, int32_t firstYear,
+       TPopulationRows rows);
+  TRun(const std::vector<std::string>& names, std::vector<TPoint> positions, double scale,
        int32_t firstYear, TPopulationRows rows);
 
-  std::size_t PatchCount() const { return names_.size(); }
-  const std::string& Name(std::size_t slot) const { return names_[slot]; }
+  std::size_t PatchCount() const { return names_.Size(); }
+  std::string_view Name(std::size_t slot) const { return names_[slot]; }
   const TPoint& Position(std::size_t slot) const { return positions_[slot]; }
   double Scale() const { return scale_; }
 
@@ -93,10 +97,10 @@ class TRun {
 
  private:
   // The run of the given parts whose slots by name are known already.
-  TRun(std::vector<std::string> names, std::vector<TPoint> positions,
-       std::vector<std::size_t> slotsByName, double scale, int32_t firstYear, TPopulationRows rows);
+  TRun(TNameList names, std::vector<TPoint> positions, std::vector<std::size_t> slotsByName,
+       double scale, int32_t firstYear, TPopulationRows rows);
 
-  std::vector<std::string> names_;
+  TNameList names_;
   std::vector<TPoint> positions_;
   std::vector<std::size_t> slotsByName_;
   double scale_ = 1.0;

@@ -88,7 +88,7 @@ TEST(TRunToolsTest, AgreesWithThePatchSetAnalysesOnRandomFiles) {
     const TRun cleaned = TRunTools::Clean(run, runLength);
     const TPatches cleanedPatches = TCentroidTools::CleanPatches(patches, runLength);
     std::vector<std::string> names;
-    for (std::size_t slot : cleaned.SlotsByName()) names.push_back(cleaned.Name(slot));
+    for (std::size_t slot : cleaned.SlotsByName()) names.emplace_back(cleaned.Name(slot));
     EXPECT_EQ(names, cleanedPatches.GetNames());
     const std::vector<int32_t> cleanedYears = TCentroidTools::MakeYearList(cleanedPatches);
     EXPECT_EQ(cleaned.Years(), cleanedYears);
