@@ -82,17 +82,15 @@ double TPlaneFrame::ExactOrientation(const TPoint& o, const TPoint& a, const TPo
   return exact::SignOfExactSum(terms, n);
 }
 
-template <typename Add>
-void TPlaneFrame::ForEachFanTerm(const TPoint* vertices, std::size_t n, Add add) const {
-  // Differences from a point that a double holds are taken exactly, so each
-  // triangle's cross product is a handful of exact terms.
+template <typename Visit>
+void TPlaneFrame::ForEachFanTriangle(const TPoint* vertices, std::size_t n, Visit visit) const {
   const TPoint& corner = vertices[0];
   exact::TTwoTerm previousX = ExactDifference(vertices[1].X, corner.X, scaleX_);
   exact::TTwoTerm previousY = ExactDifference(vertices[1].Y, corner.Y, scaleY_);
   for (std::size_t i = 2; i < n; ++i) {
     const exact::TTwoTerm x = ExactDifference(vertices[i].X, corner.X, scaleX_);
     const exact::TTwoTerm y = ExactDifference(vertices[i].Y, corner.Y, scaleY_);
-    ForEachExactCrossTerm(previousX, previousY, x, y, add);
+    visit(previousX, previousY, x, y);
     previousX = x;
     previousY = y;
   }
@@ -100,25 +98,33 @@ void TPlaneFrame::ForEachFanTerm(const TPoint* vertices, std::size_t n, Add add)
 
 double TPlaneFrame::TwiceSignedArea(const TPoint* vertices, std::size_t n) const {
   if (n < 3) return 0.0;
-  // The terms are summed with the error of each addition kept apart (Ogita,
-  // Rump and Oishi's Sum2), which leaves the sum as hi + lo within `bound`
-  // of the exact one.
+  // Each triangle's cross product is ax * by - ay * bx of exact differences
+  // (parts Hi + Lo, |Lo| at most eps |Hi|). The products of the large parts
+  // are split exactly, their difference too, and its large part is summed
+  // into hi with the error of each addition kept (Ogita, Rump and Oishi's
+  // Sum2). Everything else is smaller by a factor of eps and goes into lo.
   double hi = 0.0;
   double lo = 0.0;
-  double sizes = 0.0;  // the terms without their signs
-  double terms = 0.0;
-  const auto add = [&](double term) {
-    const exact::TTwoTerm sum = exact::TwoSum(hi, term);
-    hi = sum.Hi;
-    lo += sum.Lo;
-    sizes += std::fabs(term);
-    ++terms;
-  };
-  ForEachFanTerm(vertices, n, add);
-  // Each addition's error is at most eps times its sum, and lo gathers them
-  // with errors of the same order again: twice terms^2 eps^2 covers both and
-  // the rounding of `sizes`.
-  const double bound = 2 * terms * terms * kEpsilon * kEpsilon * sizes;
+  double sizes = 0.0;  // the large products without their signs
+  ForEachFanTriangle(vertices, n,
+                     [&](const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
+                         const exact::TTwoTerm& bx, const exact::TTwoTerm& by) {
+                       const exact::TTwoTerm left = exact::TwoProduct(ax.Hi, by.Hi);
+                       const exact::TTwoTerm right = exact::TwoProduct(ay.Hi, bx.Hi);
+                       const exact::TTwoTerm cross = exact::TwoDifference(left.Hi, right.Hi);
+                       const exact::TTwoTerm sum = exact::TwoSum(hi, cross.Hi);
+                       hi = sum.Hi;
+                       lo += sum.Lo + cross.Lo + (left.Lo - right.Lo) +
+                             ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
+                       sizes += std::fabs(left.Hi) + std::fabs(right.Hi);
+                     });
+  // The parts that went into lo add up to at most (n + 5) eps sizes, and
+  // about 8 n additions round them, each by eps of what they sum; the
+  // products of two small parts are left out, at most eps^2 sizes. So
+  // hi + lo lies within `bound` of the exact sum, with room to spare for
+  // the rounding of `sizes` and of the bound itself.
+  const double triangles = static_cast<double>(n) + 5;
+  const double bound = 16 * triangles * triangles * kEpsilon * kEpsilon * sizes;
   const exact::TTwoTerm total = exact::TwoSum(hi, lo);
   // The exact sum lies within |Lo| + bound of Hi. Where that stays short of
   // half the gap from Hi to its neighbour towards 0 (the smaller gap), Hi is
@@ -140,7 +146,10 @@ double TPlaneFrame::ExactTwiceSignedArea(const TPoint* vertices, std::size_t n) 
     if (expansion.size() < size + 1) expansion.resize(size + 1);
     size = exact::GrowExpansion(expansion.data(), size, term);
   };
-  ForEachFanTerm(vertices, n, add);
+  ForEachFanTriangle(
+      vertices, n,
+      [&](const exact::TTwoTerm& ax, const exact::TTwoTerm& ay, const exact::TTwoTerm& bx,
+          const exact::TTwoTerm& by) { ForEachExactCrossTerm(ax, ay, bx, by, add); });
   std::vector<double> work;
   return exact::RoundedSum(expansion.data(), size, work);
 }

@@ -94,11 +94,11 @@ class TPlaneFrame {
 
   double ExactOrientation(const TPoint& o, const TPoint& a, const TPoint& b) const;
 
-  // Calls add(term) for each term of the exact cross products of the
-  // triangles of the fan around vertices[0]; the terms sum exactly to twice
-  // the signed area.
-  template <typename Add>
-  void ForEachFanTerm(const TPoint* vertices, std::size_t n, Add add) const;
+  // Calls visit(ax, ay, bx, by) for each triangle of the fan around
+  // vertices[0], with the exact differences of its other two corners from
+  // that one (a point that a double holds, so that they are exact).
+  template <typename Visit>
+  void ForEachFanTriangle(const TPoint* vertices, std::size_t n, Visit visit) const;
 
   // TwiceSignedArea with every term summed without rounding, for the sums
   // whose bound leaves their rounding open.
