@@ -3,7 +3,8 @@
 // in the years, years at the ends of their type, small windows and positions.
 // An analysis may refuse its input with a TZavoduzadError; anything else
 // escaping, a sanitizer report, or a result that disagrees with the same
-// result computed another documented way is a fault.
+// result computed another documented way is a fault. Hulls and areas of
+// small integer coordinates are compared with an exact reference.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "ExactHull.h"
 #include "FuzzCheck.h"
 #include "analysis/TCentroidTools.h"
+#include "analysis/TOccupancyGrid.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad::fuzz {
@@ -138,6 +141,21 @@ bool PlainSumsAreFinite(const TPatches& patches, int32_t year) {
   return std::isfinite(total) && std::isfinite(x) && std::isfinite(y);
 }
 
+// The hull of the patches occupied in `year` as the yearly hulls of a run
+// find it: through the grid that keeps the patches in order of position.
+std::vector<TPoint> GridHull(const TPatches& patches, int32_t year) {
+  std::vector<TOccupancyGrid::TSite> sites;
+  for (const auto& [name, patch] : patches.Patches()) {
+    sites.push_back({patch.Coordinates(), sites.size()});
+  }
+  TOccupancyGrid grid(sites, 1);
+  std::size_t site = 0;
+  for (const auto& [name, patch] : patches.Patches()) {
+    grid.SetOccupied(0, site++, patch.HasYear(year) && patch.GetYear(year) > 0);
+  }
+  return grid.Hull(0);
+}
+
 void CheckPatchAnalyses(FuzzedDataProvider& bytes, const TPatches& patches) {
   const std::vector<int32_t> years = Tools::MakeYearList(patches);
   for (std::size_t i = 1; i < years.size(); ++i) {
@@ -154,11 +172,16 @@ void CheckPatchAnalyses(FuzzedDataProvider& bytes, const TPatches& patches) {
         "Means: one centroid per year");
   for (std::size_t i = 0; i < years.size(); ++i) {
     Check(Same(areas[i], Tools::Hullroll(patches, years[i])), "Zavoduzad differs from Hullroll");
+    const std::vector<TPoint> occupied = Tools::GetNonzeroPoints(patches, years[i]);
+    if (AllSmallIntegers(occupied)) {
+      CheckHullAgainstExact(occupied, areas[i]);
+      Check(GridHull(patches, years[i]) == ExactHull(occupied),
+            "the occupancy grid's hull is not the exact one");
+    }
     Check(Same(means.GetCoords(years[i]), Tools::Means(patches, years[i])),
           "Means over the span differ from Means of the year");
     Check(Same(weighted.GetCoords(years[i]), Tools::WeightedMeans(patches, years[i])),
           "WeightedMeans over the span differ from WeightedMeans of the year");
-    Tools::GetNonzeroPoints(patches, years[i]);
     Tools::SumPopulations(patches, years[i]);
   }
   const int32_t window = bytes.ConsumeIntegralInRange<int32_t>(-1, 5);
@@ -234,6 +257,30 @@ void CheckSeriesAnalyses(FuzzedDataProvider& bytes, const TCentroids& a, const T
   MayRefuse([&] { Tools::GetPropYearlyRangeCoordShifts(a, b); });
 }
 
+// Up to 40 points of small integer coordinates, times a power of two from
+// 2^-500 to 2^500: the hull and its area against the exact reference, which
+// the scaling changes only by that power (twice over for the area).
+void CheckHullOfPoints(FuzzedDataProvider& bytes) {
+  const int exponent = bytes.ConsumeBool() ? 0 : bytes.ConsumeIntegralInRange<int>(-500, 500);
+  const int64_t reach = int64_t{1} << bytes.ConsumeIntegralInRange<int>(1, 20);
+  std::vector<TPoint> points(bytes.ConsumeIntegralInRange<std::size_t>(0, 40));
+  for (TPoint& p : points) {
+    p.X = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
+    p.Y = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
+  }
+  std::vector<TPoint> scaled = points;
+  for (TPoint& p : scaled) p = {std::ldexp(p.X, exponent), std::ldexp(p.Y, exponent)};
+  const std::vector<TPoint> hull = TPointTools::FindConvexHull(points);
+  CheckHullAgainstExact(points, TPointTools::FindConvexPolygonArea(hull));
+  std::vector<TPoint> expected = hull;
+  for (TPoint& p : expected) p = {std::ldexp(p.X, exponent), std::ldexp(p.Y, exponent)};
+  const std::vector<TPoint> scaledHull = TPointTools::FindConvexHull(scaled);
+  Check(scaledHull == expected, "the hull of scaled points is not the scaled hull");
+  Check(TPointTools::FindConvexPolygonArea(scaledHull) ==
+            std::ldexp(TPointTools::FindConvexPolygonArea(hull), 2 * exponent),
+        "the area of scaled points is not the scaled area");
+}
+
 }  // namespace
 }  // namespace zavoduzad::fuzz
 
@@ -251,5 +298,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckSeriesAnalyses(bytes, made, other);
   CheckSeriesAnalyses(bytes, means, made);
   CheckSeriesAnalyses(bytes, means, TCentroidTools::WeightedMeans(patches));
+  CheckHullOfPoints(bytes);
   return 0;
 }

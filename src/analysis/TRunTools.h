@@ -42,11 +42,11 @@ class TRunTools {
 
   // The corners of the polygons whose areas YearlyMcpAreas gives, as
   // TPointTools::FindConvexHull gives them for the occupied positions in name
-  // order: counter-clockwise from the lowest (the first in name order among
-  // equally low ones), each once; one point when all are at one place, the
-  // two ends when all lie on one line (and the start point between them when
-  // that line is level); none when no patch is occupied. Takes a run read
-  // for its occupancy only.
+  // order: corners only, counter-clockwise from the lowest (the first in
+  // name order among equally low ones, or the left end of the bottom edge
+  // where that one lies inside it), each once; one point when all are at one
+  // place, the two ends when all lie on one line; none when no patch is
+  // occupied. Takes a run read for its occupancy only.
   static std::vector<std::vector<TPoint>> YearlyMcpHulls(const TRun& run, unsigned threads = 1);
 
   // The MCP of a share of the patches, as home-range tools draw it to keep a

@@ -47,8 +47,8 @@ std::string TWktText::OfHull(const std::vector<TPoint>& hull) {
     AppendPoint(text, hull.front());
     return text + "))";
   }
-  // All on one line: its ends are the first and the last in order of X, then
-  // Y (the hull of a level line may hold its start point between them).
+  // Two corners, or three or more whose area is below the smallest double:
+  // a line, whose ends are the first and the last in order of X, then Y.
   std::size_t low = 0;
   std::size_t high = 0;
   for (std::size_t i = 1; i < hull.size(); ++i) {

@@ -1,6 +1,8 @@
 #include "geometry/TPlaneFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace zavoduzad {
@@ -16,18 +18,6 @@ constexpr double kLargestPlainExtent = 0x1p400;
 constexpr int kSmallestExponent = -1000;
 constexpr int kLargestExponent = 1000;
 
-// ax * by - ay * bx of two exact differences. Kahan's form with a fused
-// multiply-add gives the product of the rounded parts to within 1.5 units in
-// its last place, however much the two products cancel; the terms of the
-// errors are smaller by a factor of 2^-53 and need no such care.
-double CrossOfDifferences(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
-                          const exact::TTwoTerm& bx, const exact::TTwoTerm& by) {
-  const double right = ay.Hi * bx.Hi;
-  const double rightError = exact::Fma(-ay.Hi, bx.Hi, right);
-  const double rounded = exact::Fma(ax.Hi, by.Hi, -right) + rightError;
-  return rounded + ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
-}
-
 // Calls add(term) for each term, not zero, of ax * by - ay * bx taken
 // without rounding: the two parts of the exact product of each pair of the
 // differences' parts. The terms sum exactly to the cross product.
@@ -35,6 +25,7 @@ template <typename Add>
 void ForEachExactCrossTerm(const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
                            const exact::TTwoTerm& bx, const exact::TTwoTerm& by, Add add) {
   const auto product = [&](double p, double q) {
+    if (p == 0 || q == 0) return;  // as for every part of an exact difference
     const exact::TTwoTerm parts = exact::TwoProduct(p, q);
     if (parts.Lo != 0) add(parts.Lo);
     if (parts.Hi != 0) add(parts.Hi);
@@ -91,74 +82,76 @@ double TPlaneFrame::ExactOrientation(const TPoint& o, const TPoint& a, const TPo
   return exact::SignOfExactSum(terms, n);
 }
 
-double TPlaneFrame::TwiceSignedArea(const TPoint* vertices, std::size_t n,
-                                    const TPoint& centre) const {
-  if (n == 0) return 0.0;
-  // Each difference from the centre serves two triangles: it is taken once.
-  exact::TTwoTerm previousX = ExactDifference(vertices[n - 1].X, centre.X, scaleX_);
-  exact::TTwoTerm previousY = ExactDifference(vertices[n - 1].Y, centre.Y, scaleY_);
-  // A compensated sum: the triangles of a thin polygon around a centre
-  // that rounding put just outside it may differ in sign.
-  double sum = 0.0;
-  double compensation = 0.0;
-  double sizes = 0.0;     // the triangles without their signs
-  double products = 0.0;  // the larger product of each cross product
-  for (std::size_t i = 0; i < n; ++i) {
-    const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
-    const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
-    const double cross = CrossOfDifferences(previousX, previousY, x, y);
-    const exact::TTwoTerm total = exact::TwoSum(sum, cross);
-    sum = total.Hi;
-    compensation += total.Lo;
-    sizes += std::fabs(cross);
-    products += std::max(std::fabs(previousX.Hi * y.Hi), std::fabs(previousY.Hi * x.Hi));
+template <typename Visit>
+void TPlaneFrame::ForEachFanTriangle(const TPoint* vertices, std::size_t n, Visit visit) const {
+  const TPoint& corner = vertices[0];
+  exact::TTwoTerm previousX = ExactDifference(vertices[1].X, corner.X, scaleX_);
+  exact::TTwoTerm previousY = ExactDifference(vertices[1].Y, corner.Y, scaleY_);
+  for (std::size_t i = 2; i < n; ++i) {
+    const exact::TTwoTerm x = ExactDifference(vertices[i].X, corner.X, scaleX_);
+    const exact::TTwoTerm y = ExactDifference(vertices[i].Y, corner.Y, scaleY_);
+    visit(previousX, previousY, x, y);
     previousX = x;
     previousY = y;
   }
-  const double area = sum + compensation;
-  // Each cross product is right to 1.5 units in the last place of its value
-  // plus a few units of eps^2 of its larger product. Only a triangle far
-  // thinner than one part in 2^50 of its length (a sliver as long as the
-  // doubles reach, a hair wide) lets that second error count: then the area
-  // is summed again without rounding.
-  const double bound = 4 * kEpsilon * sizes + 16 * kEpsilon * kEpsilon * products;
-  if (bound <= 8 * kEpsilon * std::fabs(area)) return area;
-  return ExactTwiceSignedArea(vertices, n, centre);
 }
 
-double TPlaneFrame::ExactTwiceSignedArea(const TPoint* vertices, std::size_t n,
-                                         const TPoint& centre) const {
+double TPlaneFrame::TwiceSignedArea(const TPoint* vertices, std::size_t n) const {
+  if (n < 3) return 0.0;
+  // Each triangle's cross product is ax * by - ay * bx of exact differences
+  // (parts Hi + Lo, |Lo| at most eps |Hi|). The products of the large parts
+  // are split exactly, their difference too, and its large part is summed
+  // into hi with the error of each addition kept (Ogita, Rump and Oishi's
+  // Sum2). Everything else is smaller by a factor of eps and goes into lo.
+  double hi = 0.0;
+  double lo = 0.0;
+  double sizes = 0.0;  // the large products without their signs
+  ForEachFanTriangle(vertices, n,
+                     [&](const exact::TTwoTerm& ax, const exact::TTwoTerm& ay,
+                         const exact::TTwoTerm& bx, const exact::TTwoTerm& by) {
+                       const exact::TTwoTerm left = exact::TwoProduct(ax.Hi, by.Hi);
+                       const exact::TTwoTerm right = exact::TwoProduct(ay.Hi, bx.Hi);
+                       const exact::TTwoTerm cross = exact::TwoDifference(left.Hi, right.Hi);
+                       const exact::TTwoTerm sum = exact::TwoSum(hi, cross.Hi);
+                       hi = sum.Hi;
+                       lo += sum.Lo + cross.Lo + (left.Lo - right.Lo) +
+                             ((ax.Hi * by.Lo + ax.Lo * by.Hi) - (ay.Hi * bx.Lo + ay.Lo * bx.Hi));
+                       sizes += std::fabs(left.Hi) + std::fabs(right.Hi);
+                     });
+  // The parts that went into lo add up to at most (n + 5) eps sizes, and
+  // about 8 n additions round them, each by eps of what they sum; the
+  // products of two small parts are left out, at most eps^2 sizes. So
+  // hi + lo lies within `bound` of the exact sum, with room to spare for
+  // the rounding of `sizes` and of the bound itself.
+  const double triangles = static_cast<double>(n) + 5;
+  const double bound = 16 * triangles * triangles * kEpsilon * kEpsilon * sizes;
+  const exact::TTwoTerm total = exact::TwoSum(hi, lo);
+  // The exact sum lies within |Lo| + bound of Hi. Where that stays short of
+  // half the gap from Hi to its neighbour towards 0 (the smaller gap), Hi is
+  // the exact sum rounded once; otherwise (a sum near halfway between two
+  // doubles, or exactly 0) it is found without rounding.
+  const double magnitude = std::fabs(total.Hi);
+  if (magnitude > 0 && std::isfinite(magnitude)) {
+    const double gap =
+        magnitude - std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) - 1);
+    if (std::fabs(total.Lo) + bound < 0.5 * gap) return total.Hi;
+  }
+  return ExactTwiceSignedArea(vertices, n);
+}
+
+double TPlaneFrame::ExactTwiceSignedArea(const TPoint* vertices, std::size_t n) const {
   std::vector<double> expansion;
   std::size_t size = 0;
   const auto add = [&](double term) {
     if (expansion.size() < size + 1) expansion.resize(size + 1);
     size = exact::GrowExpansion(expansion.data(), size, term);
   };
-  exact::TTwoTerm previousX = ExactDifference(vertices[n - 1].X, centre.X, scaleX_);
-  exact::TTwoTerm previousY = ExactDifference(vertices[n - 1].Y, centre.Y, scaleY_);
-  for (std::size_t i = 0; i < n; ++i) {
-    const exact::TTwoTerm x = ExactDifference(vertices[i].X, centre.X, scaleX_);
-    const exact::TTwoTerm y = ExactDifference(vertices[i].Y, centre.Y, scaleY_);
-    ForEachExactCrossTerm(previousX, previousY, x, y, add);
-    previousX = x;
-    previousY = y;
-  }
-  // Components that do not overlap, summed from the smallest: the exact sum,
-  // rounded.
-  double area = 0.0;
-  for (std::size_t i = 0; i < size; ++i) area += expansion[i];
-  return area;
-}
-
-TPoint TPlaneFrame::Centre(const TPoint* vertices, std::size_t n) const {
-  double sumX = 0.0;
-  double sumY = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    sumX += vertices[i].X * scaleX_;
-    sumY += vertices[i].Y * scaleY_;
-  }
-  const double count = static_cast<double>(n);
-  return {sumX / count / scaleX_, sumY / count / scaleY_};
+  ForEachFanTriangle(
+      vertices, n,
+      [&](const exact::TTwoTerm& ax, const exact::TTwoTerm& ay, const exact::TTwoTerm& bx,
+          const exact::TTwoTerm& by) { ForEachExactCrossTerm(ax, ay, bx, by, add); });
+  std::vector<double> work;
+  return exact::RoundedSum(expansion.data(), size, work);
 }
 
 double TPlaneFrame::Area(double twiceSignedArea) const {

@@ -57,22 +57,18 @@ class TPlaneFrame {
   }
 
   // Twice the signed area of the polygon `vertices[0..n)` (positive when the
-  // vertices run counter-clockwise), in the frame's scale, as the sum of the
-  // cross products of the edges from `centre` to each pair of neighbouring
-  // vertices. Each difference from the centre is taken exactly, as a rounded
-  // value and its error, and where the rounding of the products could
-  // outweigh the area (a triangle far thinner than its length's last digit)
-  // the products are summed without rounding, so the result is right to a
-  // few units in the last place at every shape; the centre only needs to lie
-  // near the polygon.
-  double TwiceSignedArea(const TPoint* vertices, std::size_t n, const TPoint& centre) const;
-
-  // A centre for TwiceSignedArea: the mean of the vertices, taken on scaled
-  // coordinates where the frame is scaled, so that the sums cannot overflow.
-  TPoint Centre(const TPoint* vertices, std::size_t n) const;
+  // vertices run counter-clockwise), in the frame's scale: the exact value
+  // rounded once to the nearest double. It is the sum of the cross products
+  // of the fan's triangles around the first vertex; their terms are summed
+  // with a bound on the error, which nearly always shows that the sum found
+  // is the exact one rounded, and otherwise without rounding.
+  double TwiceSignedArea(const TPoint* vertices, std::size_t n) const;
 
   // Half of `twiceSignedArea` (from TwiceSignedArea), without its sign, back
   // in the square of the original unit: infinite only when the area is.
+  // Scaling by powers of two is exact, so the area stays the exact one
+  // rounded once, except below the smallest normal double (about 2.2e-308),
+  // where the scaling rounds again and may cost the last unit.
   double Area(double twiceSignedArea) const;
 
  private:
@@ -98,9 +94,15 @@ class TPlaneFrame {
 
   double ExactOrientation(const TPoint& o, const TPoint& a, const TPoint& b) const;
 
-  // TwiceSignedArea with every product summed without rounding, for the
-  // polygons whose rounding errors could outweigh their area.
-  double ExactTwiceSignedArea(const TPoint* vertices, std::size_t n, const TPoint& centre) const;
+  // Calls visit(ax, ay, bx, by) for each triangle of the fan around
+  // vertices[0], with the exact differences of its other two corners from
+  // that one (a point that a double holds, so that they are exact).
+  template <typename Visit>
+  void ForEachFanTriangle(const TPoint* vertices, std::size_t n, Visit visit) const;
+
+  // TwiceSignedArea with every term summed without rounding, for the sums
+  // whose bound leaves their rounding open.
+  double ExactTwiceSignedArea(const TPoint* vertices, std::size_t n) const;
 
   // (a - b) times `scale`, exactly, as a rounded value and its error.
   static exact::TTwoTerm ExactDifference(double a, double b, double scale);

@@ -156,41 +156,17 @@ std::vector<TPoint> MonotoneChain(const std::vector<TPoint>& sorted, THullScratc
 }
 
 // Reorders the counter-clockwise corners so that `start` comes first. A start
-// point that is no corner lies inside the bottom edge; it is put in front of
-// that edge's right end.
+// point that is no corner lies inside the bottom edge, and the ring holds
+// corners only: it then starts at that edge's left end, the lowest corner
+// furthest left.
 void RotateToStart(std::vector<TPoint>& corners, const TPoint& start) {
-  auto corner = std::find(corners.begin(), corners.end(), start);
-  if (corner != corners.end()) {
-    std::rotate(corners.begin(), corner, corners.end());
-    return;
+  auto first = std::find(corners.begin(), corners.end(), start);
+  if (first == corners.end()) {
+    first = std::min_element(corners.begin(), corners.end(), [](const TPoint& a, const TPoint& b) {
+      return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
+    });
   }
-  const std::size_t n = corners.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const TPoint& a = corners[i];
-    const TPoint& b = corners[(i + 1) % n];
-    if (a.Y == start.Y && b.Y == start.Y && a.X < start.X && start.X < b.X) {
-      corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i + 1), start);
-      std::rotate(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                  corners.end());
-      return;
-    }
-  }
-}
-
-// True when every point lies on the line through the first point and the
-// first point that differs from it (or when all points are equal), judged
-// exactly.
-bool OnOneLine(const std::vector<TPoint>& points, const TPlaneFrame& frame) {
-  const TPoint& origin = points.front();
-  const TPoint* direction = nullptr;
-  for (const TPoint& p : points) {
-    if (direction == nullptr) {
-      if (!(p == origin)) direction = &p;
-    } else if (frame.Orientation<true>(origin, *direction, p) != 0) {
-      return false;
-    }
-  }
-  return true;
+  std::rotate(corners.begin(), first, corners.end());
 }
 
 // The area of a triangle from its sides a, b and c by Heron's formula.
@@ -273,9 +249,7 @@ double TPointTools::FindConvexPolygonArea(const std::vector<TPoint>& polygon) {
     maxY = std::max(maxY, p.Y);
   }
   const TPlaneFrame frame = TPlaneFrame::ForBox(minX, maxX, minY, maxY);
-  if (OnOneLine(polygon, frame)) return 0.0;
-  const TPoint centre = frame.Centre(polygon.data(), polygon.size());
-  return frame.Area(frame.TwiceSignedArea(polygon.data(), polygon.size(), centre));
+  return frame.Area(frame.TwiceSignedArea(polygon.data(), polygon.size()));
 }
 
 }  // namespace zavoduzad

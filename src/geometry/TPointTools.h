@@ -18,10 +18,10 @@ class TPointTools {
   // 270 for falling Y. Two equal points give 0.
   static double Theta(const TPoint& first, const TPoint& second);
 
-  // The convex hull of `points`: it starts at the start point (the first point
-  // of the input with the smallest Y), then lists the hull's corners
-  // counter-clockwise, each once. No point in the middle of an edge is listed,
-  // except the start point itself where it lies inside the bottom edge.
+  // The convex hull of `points`: its corners counter-clockwise, each once,
+  // from the start point (the first point of the input with the smallest Y).
+  // No point in the middle of an edge is listed: where the start point lies
+  // inside the bottom edge, the hull starts at that edge's left end instead.
   // Degenerate inputs: no points give an empty hull; equal points give one
   // point; points on one line give the two end points. Points with a NaN
   // coordinate have no position and are ignored. Every turn is judged
@@ -46,17 +46,17 @@ class TPointTools {
   // product of nearly collinear corners below 0, the area is 0, never NaN.
   static double Heron(const TPoint& p1, const TPoint& p2, const TPoint& p3);
 
-  // The area of a convex polygon given as its vertices in order (either
-  // direction), as the sum of the triangles of the fan around the mean of the
-  // vertices, each measured as half the cross product of its two edges from
-  // the centre. The edges are taken exactly, so the area is right to a few
-  // units in the last place at every shape, however thin, and at every
-  // scale: where the extent is very large or very small the cross products
-  // are taken in a frame scaled by a power of two, and the result is
-  // infinite only when the area itself exceeds the largest double. Fewer
-  // than three vertices, or vertices that all lie exactly on one line, give
-  // exactly 0; any other polygon gives more than 0 (unless its area is below
-  // the smallest double).
+  // The area of a polygon given as its vertices in order (either
+  // direction): the exact area of the given doubles, rounded once to the
+  // nearest double. It is measured as the sum of the triangles of the fan
+  // around the first vertex, each taken as half the cross product of its two
+  // edges from that vertex, without losing a digit, at every shape, however
+  // thin, and at every scale: where the extent is very large or very small
+  // the cross products are taken in a frame scaled by a power of two, and
+  // the result is infinite only when the area itself exceeds the largest
+  // double. Below the smallest normal double (about 2.2e-308) it may be off
+  // by the last unit. Fewer than three vertices, or vertices that all lie
+  // exactly on one line, give exactly 0.
   static double FindConvexPolygonArea(const std::vector<TPoint>& polygon);
 };
 

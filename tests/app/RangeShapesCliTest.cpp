@@ -76,18 +76,20 @@ TEST_F(RangeShapesCliTest, HundredPercentIsTheMcp) {
 }
 
 // The hull of the example's years as drawn on its grid: 2001 one patch,
-// 2003 three on the line y = 0 (start 1 at (10, 0), between its ends), 2005
-// the square whose bottom edge holds the start point. The last column,
-// quoted with a comma between cells and not with a semicolon.
+// 2003 three on the line y = 0 (start 1 at (10, 0), between its ends, is no
+// end), 2005 the square whose bottom edge holds the start point, which is no
+// corner. The last column, quoted with a comma between cells and not with a
+// semicolon.
 TEST_F(RangeShapesCliTest, WktOfTheExampleYears) {
   const std::string table = Table({"--wkt", kExample, "2000"});
   for (const std::string& line : {
            std::string("year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,"
                        "weighted_x,weighted_y,mcp_wkt\n2000,0,0,0,,,,,\n"),
            std::string(",10,10,10,10,\"POINT (10 10)\"\n"),
-           std::string(",0,\"LINESTRING (20 0, 0 0)\"\n"),
+           std::string(",0,\"LINESTRING (0 0, 20 0)\"\n2004,"),
            std::string(",\"POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\"\n2005,"),
-           std::string(",\"POLYGON ((10 0, 20 0, 20 20, 0 20, 0 0, 10 0))\"\n2006,"),
+           std::string("400,10,10,10.591016548463356,12.127659574468085,"
+                       "\"POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))\"\n2006,"),
        }) {
     EXPECT_NE(table.find(line), std::string::npos) << line << " in\n" << table;
   }
@@ -97,6 +99,26 @@ TEST_F(RangeShapesCliTest, WktOfTheExampleYears) {
   const RunResult valued = Range({"--wkt=1", kExample, "2000"});
   EXPECT_EQ(valued.status, 1);
   EXPECT_EQ(valued.err.substr(0, valued.err.find('\n')), "Option --wkt takes no value: --wkt=1");
+}
+
+// A, the first of the lowest patches, lies inside the bottom edge B-C: the
+// ring holds corners only, from B, and the area is exact (the fan around the
+// mean of the five corners, (1.6, 0.6), gave 3.9999999999999996). In 2002 A
+// is a corner and starts the ring; in 2003 A, B and C lie on one line.
+TEST_F(RangeShapesCliTest, WktRingHoldsCornersOnly) {
+  const std::string file = std::string(ZAVODUZAD_FIXTURES) + "/range/edge_point.mp";
+  const RunResult run = Range({"--wkt", "--delimiter", ";", file, "2000"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "year;total_population;occupied_patches;mcp_area;centroid_x;centroid_y;weighted_x;"
+            "weighted_y;mcp_wkt\n"
+            "2000;15;5;4;1.6;0.6;1.8;0.9333333333333333;POLYGON ((0 0, 3 0, 3 1, 1 2, 0 0))\n"
+            "2001;11;4;3;1.25;0.5;1.3636363636363635;0.9090909090909091;"
+            "POLYGON ((0 0, 3 0, 1 2, 0 0))\n"
+            "2002;13;4;3;2;0.75;2.076923076923077;1.0769230769230769;"
+            "POLYGON ((1 0, 3 0, 3 1, 1 2, 1 0))\n"
+            "2003;6;3;0;1.3333333333333333;0;1.6666666666666667;0;LINESTRING (0 0, 3 0)\n");
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {

@@ -22,13 +22,11 @@ TEST(TWktTextTest, EachKindOfHull) {
       {{{1.5, -2}}, "POINT (1.5 -2)"},
       {{{0, 0}, {3, 4}}, "LINESTRING (0 0, 3 4)"},
       {{{3, 4}, {0, 0}}, "LINESTRING (3 4, 0 0)"},
-      // A level line whose start point lies between its ends: the two ends,
-      // in the hull's order.
+      // Points of a line with one between its ends, or three corners whose
+      // area is below the smallest double: the two ends, in the given order.
       {{{5, 0}, {10, 0}, {0, 0}}, "LINESTRING (10 0, 0 0)"},
+      {{{1e-200, 0}, {3e-200, 0}, {2e-200, 1e-200}}, "LINESTRING (1e-200 0, 3e-200 0)"},
       {{{0, 0}, {4, 0}, {0, 3}}, "POLYGON ((0 0, 4 0, 0 3, 0 0))"},
-      // The start point inside the bottom edge stays a corner of the ring.
-      {{{10, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}},
-       "POLYGON ((10 0, 20 0, 20 20, 0 20, 0 0, 10 0))"},
       // Every digit that reads back to the same double, and no more.
       {{{0.1, 1.0 / 3}, {1e21, -0.0}, {2.5e-8, 7e5}},
        "POLYGON ((0.1 0.3333333333333333, 1e+21 -0, 2.5e-08 7e+05, 0.1 0.3333333333333333))"},

@@ -54,10 +54,25 @@ TEST(TPointToolsTest, HullListsEveryCornerOnceCounterClockwiseFromTheStart) {
       {"3x3 grid",
        {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
        {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
-      {"start inside the bottom edge",
-       {{1, 0}, {0, 0}, {2, 0}, {1, 2}},
-       {{1, 0}, {2, 0}, {1, 2}, {0, 0}}},
-      {"start inside a flat line", {{1, 0}, {0, 0}, {2, 0}}, {{1, 0}, {2, 0}, {0, 0}}},
+      // Corners only: a start point inside the bottom edge gives way to the
+      // edge's left end.
+      {"start inside the bottom edge", {{1, 0}, {0, 0}, {2, 0}, {1, 2}}, {{0, 0}, {2, 0}, {1, 2}}},
+      {"start inside the bottom edge, a corner right of it",
+       {{1, 0}, {0, 0}, {3, 0}, {3, 1}, {1, 2}},
+       {{0, 0}, {3, 0}, {3, 1}, {1, 2}}},
+      {"start inside the bottom edge, named again",
+       {{1, 0}, {3, 1}, {1, 0}, {0, 0}, {3, 0}, {1, 2}, {1, 0}},
+       {{0, 0}, {3, 0}, {3, 1}, {1, 2}}},
+      {"start inside a flat line", {{1, 0}, {0, 0}, {2, 0}}, {{0, 0}, {2, 0}}},
+      {"start inside a flat line, given from the right",
+       {{2, 0}, {1, 0}, {0, 0}, {1, 0}},
+       {{2, 0}, {0, 0}}},
+      {"points inside every edge",
+       {{2, 0}, {0, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 4}, {3, 4}, {0, 4}, {0, 3}, {1, 1}},
+       {{0, 0}, {4, 0}, {4, 4}, {0, 4}}},
+      {"collinear run up a slanted edge",
+       {{0, 0}, {6, 0}, {5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}, {0, 6}},
+       {{0, 0}, {6, 0}, {0, 6}}},
       {"tied lowest points, earliest wins", {{3, 0}, {0, 0}, {1, 3}}, {{3, 0}, {1, 3}, {0, 0}}},
       {"duplicates of corners",
        {{0, 0}, {4, 0}, {0, 0}, {4, 4}, {4, 4}, {0, 4}, {2, 2}},
@@ -69,49 +84,94 @@ TEST(TPointToolsTest, HullListsEveryCornerOnceCounterClockwiseFromTheStart) {
   }
 }
 
-double Cross(const TPoint& o, const TPoint& a, const TPoint& b) {
-  return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+// An exact reference for small sets of doubles that are multiples of 2^-56
+// in [0, 64): scaled by 2^56 they are integers below 2^62, whose cross
+// products fit a 128-bit integer.
+__extension__ using Int128 = __int128;
+
+Int128 Scaled56(double value) { return static_cast<Int128>(std::ldexp(value, 56)); }
+
+Int128 ExactCross(const TPoint& o, const TPoint& a, const TPoint& b) {
+  return (Scaled56(a.X) - Scaled56(o.X)) * (Scaled56(b.Y) - Scaled56(o.Y)) -
+         (Scaled56(a.Y) - Scaled56(o.Y)) * (Scaled56(b.X) - Scaled56(o.X));
 }
 
-double ShoelaceArea(const Points& polygon) {
-  double twice = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const TPoint& a = polygon[i];
-    const TPoint& b = polygon[(i + 1) % polygon.size()];
-    twice += a.X * b.Y - b.X * a.Y;
+bool LowerThenLeft(const TPoint& a, const TPoint& b) {
+  return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
+}
+
+// The corners of the exact convex hull of `points`, by the plain monotone
+// chain with exact turns, counter-clockwise from the lowest corner furthest
+// left.
+Points ExactHull(Points points) {
+  std::sort(points.begin(), points.end(), [](const TPoint& a, const TPoint& b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+  });
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (points.size() < 2) return points;
+  Points hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = hull.size();
+    for (const TPoint& p : points) {
+      while (hull.size() >= base + 2 && ExactCross(hull[hull.size() - 2], hull.back(), p) <= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
   }
-  return std::fabs(twice) / 2;
+  std::rotate(hull.begin(), std::min_element(hull.begin(), hull.end(), LowerThenLeft), hull.end());
+  return hull;
 }
 
-// Random points on an integer grid, so that collinear points, shared rows
-// and columns and duplicates are common: the hull must contain every point,
-// turn left at every corner and start at the first lowest point. On the
-// larger grid the extremes along the diagonals, through which the points are
-// sorted out before the chains, differ from those along the axes.
-TEST(TPointToolsTest, HullOfRandomGridPointsIsTheTrueConvexHull) {
-  std::mt19937 random(7);
-  for (int round = 0; round < 1000; ++round) {
-    const unsigned side = round < 500 ? 5 : 40;
-    Points points(1 + random() % (round < 500 ? 12 : 300));
-    for (TPoint& p : points) p = {double(random() % side), double(random() % side)};
-    const Points hull = TPointTools::FindConvexHull(points);
+// Twice the area of `polygon`, scaled by 2^112: the shoelace around its
+// first corner.
+Int128 ExactTwiceArea(const Points& polygon) {
+  Int128 twice = 0;
+  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    twice += ExactCross(polygon[0], polygon[i], polygon[i + 1]);
+  }
+  return twice;
+}
 
+// The area from ExactTwiceArea rounded once: converting the integer rounds
+// once to the nearest double, and the scaling by a power of two is exact.
+double RoundedArea(Int128 twice) { return std::ldexp(static_cast<double>(twice), -113); }
+
+// Random small sets compared with the exact reference, corner by corner and
+// to the last bit of the area. On integer grids collinear points, shared
+// rows and columns and duplicates are common (on the larger grid the
+// extremes along the diagonals, through which the points are sorted out
+// before the chains, differ from those along the axes), and the exact area
+// is a double; with coordinates of 53 random bits the area must be the exact
+// one rounded once. The hull starts at the first lowest point of the input
+// where that is a corner, otherwise at the bottom edge's left end.
+TEST(TPointToolsTest, HullAndAreaOfRandomSetsAreTheExactOnes) {
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    const int kind = round % 3;
+    Points points(1 + random() % (kind == 1 ? 300 : 12));
+    for (TPoint& p : points) {
+      if (kind == 2) {
+        p = {std::ldexp(double(random() >> 11), -49), std::ldexp(double(random() >> 11), -49)};
+      } else {
+        const unsigned side = kind == 0 ? 5 : 40;
+        p = {double(random() % side), double(random() % side)};
+      }
+    }
+    Points expected = ExactHull(points);
     TPoint start = points[0];
     for (const TPoint& p : points) {
       if (p.Y < start.Y) start = p;
     }
-    ASSERT_FALSE(hull.empty());
-    EXPECT_EQ(hull[0], start);
-    const std::size_t n = hull.size();
-    for (const TPoint& p : points) {
-      for (std::size_t i = 0; i < n && n > 2; ++i) {
-        EXPECT_GE(Cross(hull[i], hull[(i + 1) % n], p), 0) << "point outside the hull";
-      }
-    }
-    for (std::size_t i = 1; i < n && n > 2; ++i) {  // the start may sit inside an edge
-      EXPECT_GT(Cross(hull[i - 1], hull[i], hull[(i + 1) % n]), 0) << "not a corner";
-    }
-    EXPECT_NEAR(TPointTools::FindConvexPolygonArea(hull), ShoelaceArea(hull), 1e-9);
+    const auto corner = std::find(expected.begin(), expected.end(), start);
+    if (corner != expected.end()) std::rotate(expected.begin(), corner, expected.end());
+
+    const Points hull = TPointTools::FindConvexHull(points);
+    ASSERT_EQ(hull, expected) << "round " << round;
+    EXPECT_EQ(TPointTools::FindConvexPolygonArea(hull), RoundedArea(ExactTwiceArea(expected)))
+        << "round " << round;
   }
 }
 
@@ -234,6 +294,14 @@ TEST(TPointToolsTest, AreaOfThinAndPlainShapesIsExact) {
       {"square 10 x 10", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {3, 4}}, 100},
       {"square 20 x 20 off the origin", {{-10, 0}, {10, 0}, {10, 20}, {-10, 20}}, 400},
       {"triangle 4 x 3", {{4, 0}, {0, 0}, {0, 3}}, 6},
+      // Integer corners whose mean no double holds: a fan around it rounds.
+      {"quadrilateral with a patch inside its bottom edge",
+       {{1, 0}, {0, 0}, {3, 0}, {3, 1}, {1, 2}},
+       4},
+      {"integer pentagon", {{15, 1}, {19, 4}, {6, 17}, {2, 9}, {9, 3}}, 124.5},
+      // Areas halfway between two doubles round to the even one.
+      {"tie below 2^52 + 1", {{0, 0}, {3, 0}, {0, 3002399751580331}}, 0x1p52},
+      {"tie above 2^52 + 1", {{0, 0}, {5, 0}, {0, 1801439850948199}}, 0x1p52 + 2},
       {"strip 100 km x 1 m", {{0, 0}, {1e5, 0}, {1e5, 1}, {0, 1}}, 1e5},
       {"strip 100 km x 1 m at map coordinates",
        {{5e5, 4e6}, {6e5, 4e6}, {6e5, 4e6 + 1}, {5e5, 4e6 + 1}},
@@ -259,49 +327,13 @@ TEST(TPointToolsTest, AreaOfThinAndPlainShapesIsExact) {
   }
 }
 
-// An exact reference for small sets of doubles that are multiples of 2^-56
-// below 2^4: scaled by 2^56 they are integers below 2^60, whose cross
-// products fit a 128-bit integer.
-__extension__ using Int128 = __int128;
-
-Int128 Scaled56(double value) { return static_cast<Int128>(std::ldexp(value, 56)); }
-
-Int128 ExactCross(const TPoint& o, const TPoint& a, const TPoint& b) {
-  return (Scaled56(a.X) - Scaled56(o.X)) * (Scaled56(b.Y) - Scaled56(o.Y)) -
-         (Scaled56(a.Y) - Scaled56(o.Y)) * (Scaled56(b.X) - Scaled56(o.X));
-}
-
-// Twice the area of the exact convex hull of `points`, scaled by 2^112, by
-// the monotone chain with exact turns and the shoelace around the first corner.
-Int128 ExactTwiceHullArea(Points points) {
-  std::sort(points.begin(), points.end(), [](const TPoint& a, const TPoint& b) {
-    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-  });
-  Points hull;
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::size_t base = hull.size();
-    for (const TPoint& p : points) {
-      while (hull.size() >= base + 2 && ExactCross(hull[hull.size() - 2], hull.back(), p) <= 0) {
-        hull.pop_back();
-      }
-      hull.push_back(p);
-    }
-    hull.pop_back();
-    std::reverse(points.begin(), points.end());
-  }
-  Int128 twice = 0;
-  for (std::size_t i = 1; i + 1 < hull.size(); ++i)
-    twice += ExactCross(hull[0], hull[i], hull[i + 1]);
-  return twice;
-}
-
 // Points meant to lie on one line, whose doubles do not quite: their hull is
 // a needle of area about 1e-14, which measures right only when every turn of
 // the hull is judged exactly and the area keeps every digit.
 TEST(TPointToolsTest, AreaOfPointsNearlyOnALineIsThatOfTheirExactHull) {
   Points points;
   for (int i = 0; i < 50; ++i) points.push_back({0.1 * i, 0.3 * i});
-  const double exact = std::ldexp(static_cast<double>(ExactTwiceHullArea(points)), -113);
+  const double exact = RoundedArea(ExactTwiceArea(ExactHull(points)));
   ASSERT_GT(exact, 0);
   EXPECT_DOUBLE_EQ(HullArea(points), exact);
 

@@ -2,7 +2,7 @@ test_that("wkt gives each year's MCP as the command's text, NA where no patch is
   table <- range_table(example_file(), 2000, wkt = TRUE)
   expect_identical(names(table)[[length(table)]], "mcp_wkt")
   expect_identical(table$mcp_wkt[1:5], c(
-    NA, "POINT (10 10)", "LINESTRING (0 0, 20 0)", "LINESTRING (20 0, 0 0)",
+    NA, "POINT (10 10)", "LINESTRING (0 0, 20 0)", "LINESTRING (0 0, 20 0)",
     "POLYGON ((0 0, 20 0, 20 20, 0 20, 0 0))"
   ))
   # The other columns are those of the table without it.
@@ -45,6 +45,18 @@ test_that("range_sf gives the table with the shapes as sf geometries of area mcp
     shapes <- shapes + sum(kinds != "GEOMETRYCOLLECTION")
   }
   expect_gt(shapes, 50L)
+})
+
+test_that("range_sf's shapes hold corners only, so that sf measures mcp_area to the bit", {
+  skip_if_not_installed("sf")
+  # Patch A lies inside the bottom edge of the hull of 2000 and 2001.
+  file <- fixture("range", "edge_point.mp")
+  ranges <- range_sf(file, 2000)
+  expect_identical(ranges$mcp_area, c(4, 3, 3, 0))
+  expect_identical(as.numeric(sf::st_area(ranges)), ranges$mcp_area)
+  expect_identical(range_table(file, 2000, wkt = TRUE)$mcp_wkt[1:2], c(
+    "POLYGON ((0 0, 3 0, 3 1, 1 2, 0 0))", "POLYGON ((0 0, 3 0, 1 2, 0 0))"
+  ))
 })
 
 test_that("range_sf without sf is an argument error that says what to install", {
