@@ -86,6 +86,11 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>
   if (totals.size() != run.YearCount()) {
     throw TZavoduzadError("EdgeCentroids needs one total per year of the run");
   }
+  TPointSeries edges;
+  edges.FirstYear = run.FirstYear();
+  // A run without years has no edge to find: sorting its patches by ordinate
+  // would cost memory for each of them for nothing.
+  if (run.YearCount() == 0) return edges;
   const std::vector<std::size_t>& slotOfRank = run.SlotsByName();
   std::vector<double> keys;
   keys.reserve(slotOfRank.size());
@@ -114,8 +119,6 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>
   const std::size_t count = slotAtStep.size();
   const std::size_t blockYears = BlockYears(count, threads);
 
-  TPointSeries edges;
-  edges.FirstYear = run.FirstYear();
   edges.Points.resize(run.YearCount());
   ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
     TWalkBlock block(run, slotAtStep);

@@ -140,6 +140,12 @@ TEST(PeakHeapTest, AnalysesOfARunWithoutYearsTakeNothingAPatch) {
     for (const auto& [name, analysis] : analyses) {
       EXPECT_LT(PeakBytesOf(analysis), kPatches) << name;
     }
+    if (content == TRun::TContent::kOccupancy) continue;  // edges weigh populations
+    EXPECT_LT(PeakBytesOf([&] {
+                TRunTools::EdgeCentroids(run, std::vector<double>(), 0.1, 'Y', false, 2);
+              }),
+              kPatches)
+        << "edges";
   }
 }
 
