@@ -45,22 +45,33 @@ bool ExactlyNearer(const TPoint& a, const TPoint& b, const TPoint& centre) {
 }
 
 // Bounds of a squared distance from the centre, in a frame scaled by a power
-// of two that brings every coordinate below 1 (so that nothing overflows,
-// however large the coordinates): the true one lies strictly between Low
-// and High. The rounded distance is within 4 units of the last place, plus
-// what underflow takes (below 2^-1070); the margins are wider.
+// of two, `scale`, that keeps every coordinate below 2^400 in magnitude (so
+// that nothing overflows, however large the coordinates): the true one lies
+// strictly between Low and High. The rounded distance is within 4 units of
+// the last place, plus what underflow takes (below 2^-1070, with the scaled
+// coordinates below 2^401); the margins are wider.
 struct TDistanceBounds {
   double Low;
   double High;
 };
 
-TDistanceBounds BoundsOfDistance(const TPoint& at, const TPoint& centre, int scale) {
-  const double dx = std::ldexp(at.X, -scale) - std::ldexp(centre.X, -scale);
-  const double dy = std::ldexp(at.Y, -scale) - std::ldexp(centre.Y, -scale);
+TDistanceBounds BoundsOfDistance(const TPoint& at, const TPoint& centre, double scale) {
+  const double dx = at.X * scale - centre.X * scale;
+  const double dy = at.Y * scale - centre.Y * scale;
   const double squared = dx * dx + dy * dy;
   constexpr double kRelative = 0x1p-48;
   constexpr double kAbsolute = 0x1p-1000;
   return {squared - squared * kRelative - kAbsolute, squared + squared * kRelative + kAbsolute};
+}
+
+// The power of two that brings `largest` (finite, not 0) into
+// [2^-400, 2^400), or 1 where it lies there already. A product by a power of
+// two is exact, but for coordinates so much smaller than the largest that
+// they fall among the subnormals, whose loss the bounds allow for.
+double ScaleOfFrame(double largest) {
+  const int exponent = ExponentAbove(largest);
+  if (exponent >= -400 && exponent <= 400) return 1;
+  return std::ldexp(1.0, std::min(-exponent, 1000));
 }
 
 // Scratch of the MCP of a share, kept from year to year: fresh memory every
@@ -104,7 +115,7 @@ void SelectNearest(const std::vector<TOccupancyGrid::TSite>& occupied, const TPo
     });
     return;
   }
-  const int scale = ExponentAbove(largest);
+  const double scale = ScaleOfFrame(largest);
   std::vector<TDistanceBounds>& bounds = scratch.Bounds;
   bounds.resize(occupied.size());
   for (std::size_t i = 0; i < occupied.size(); ++i) {
