@@ -28,10 +28,11 @@ void RequirePercent(double percent) {
   }
 }
 
-// Whether `a` lies strictly nearer to `centre` than `b`, exactly: the sign of
-// |a - c|^2 - |b - c|^2 = xa^2 - xb^2 - 2 cx (xa - xb) + (the same in y), a
-// sum of products of doubles, none of which can overflow or lose a bit.
-bool ExactlyNearer(const TPoint& a, const TPoint& b, const TPoint& centre) {
+// -1, 0 or 1 as `a` lies nearer to `centre` than `b`, as far or farther,
+// exactly: the sign of |a - c|^2 - |b - c|^2 = xa^2 - xb^2 - 2 cx (xa - xb)
+// + (the same in y), a sum of products of doubles, none of which can
+// overflow or lose a bit.
+int CompareDistancesExactly(const TPoint& a, const TPoint& b, const TPoint& centre) {
   TExactFixed difference;
   difference.AddProduct(a.X, a.X);
   difference.AddProduct(-b.X, b.X);
@@ -41,15 +42,15 @@ bool ExactlyNearer(const TPoint& a, const TPoint& b, const TPoint& centre) {
   difference.AddProduct(-b.Y, b.Y);
   difference.AddProduct(-centre.Y, a.Y, 1);
   difference.AddProduct(centre.Y, b.Y, 1);
-  return difference.Sign() < 0;
+  return difference.Sign();
 }
 
 // Bounds of a squared distance from the centre, in a frame scaled by a power
-// of two, `scale`, that keeps every coordinate below 2^400 in magnitude (so
-// that nothing overflows, however large the coordinates): the true one lies
-// strictly between Low and High. The rounded distance is within 4 units of
-// the last place, plus what underflow takes (below 2^-1070, with the scaled
-// coordinates below 2^401); the margins are wider.
+// of two, `scale` (ScaleOfFrame), that keeps every coordinate below 2^400 in
+// magnitude, so that nothing overflows however large the coordinates: the
+// true one lies strictly between Low and High. The rounded distance is
+// within 4 units of the last place, plus what underflow takes (below
+// 2^-1070); the margins are wider.
 struct TDistanceBounds {
   double Low;
   double High;
@@ -89,7 +90,7 @@ struct TPercentScratch {
 // Puts the `count` sites of `occupied` nearest to `centre` first in
 // scratch.Order, ties to the earlier name. Distances are compared exactly
 // where every coordinate is finite: the rounded distances decide where they
-// are far enough apart, ExactlyNearer where they are not. A year with an
+// are far enough apart, CompareDistancesExactly where they are not. A year with an
 // infinite or NaN coordinate compares rounded distances, a NaN distance
 // coming last.
 void SelectNearest(const std::vector<TOccupancyGrid::TSite>& occupied, const TPoint& centre,
@@ -124,9 +125,8 @@ void SelectNearest(const std::vector<TOccupancyGrid::TSite>& occupied, const TPo
   std::nth_element(order.begin(), nth, order.end(), [&](std::size_t a, std::size_t b) {
     if (bounds[a].High < bounds[b].Low) return true;
     if (bounds[b].High < bounds[a].Low) return false;
-    if (ExactlyNearer(occupied[a].Position, occupied[b].Position, centre)) return true;
-    if (ExactlyNearer(occupied[b].Position, occupied[a].Position, centre)) return false;
-    return occupied[a].NameRank < occupied[b].NameRank;
+    const int order = CompareDistancesExactly(occupied[a].Position, occupied[b].Position, centre);
+    return order < 0 || (order == 0 && occupied[a].NameRank < occupied[b].NameRank);
   });
 }
 
