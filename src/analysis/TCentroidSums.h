@@ -42,6 +42,35 @@ struct TCentroidSums {
     Count += IfOccupied(occupied, 1.0);
   }
 
+  // Add, for positions whose plain sums are known to be exact (see
+  // PlainSumsAreExact): the rounding errors, all 0, are not summed.
+  void AddExactPosition(const TPoint& at, double population) {
+    Total += population;
+    WeightedX += at.X * population;
+    WeightedY += at.Y * population;
+    const bool occupied = population > 0;
+    X += IfOccupied(occupied, at.X);
+    Y += IfOccupied(occupied, at.Y);
+    Count += IfOccupied(occupied, 1.0);
+  }
+
+  // Whether every sum of some of the `count` coordinates whose largest
+  // magnitude is `largest` and whose lowest set bit is 2^lowestBit is a
+  // double, so that plain sums of them lose nothing: whole multiples of
+  // 2^lowestBit below 2^(53 + lowestBit), as grid coordinates are.
+  static bool PlainSumsAreExact(double largest, int lowestBit, double count) {
+    return std::isfinite(largest) && count * largest < std::ldexp(1.0, 53 + lowestBit);
+  }
+
+  // The exponent of the lowest set bit of `value` (finite, not 0).
+  static int LowestBit(double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const uint64_t whole =
+        (bits & ((uint64_t{1} << 52) - 1)) | (biased != 0 ? uint64_t{1} << 52 : 0);
+    return (biased != 0 ? biased - 1075 : -1074) + std::countr_zero(whole);
+  }
+
   // sum += value as a plain sum does, and the rounding error into `low`; a
   // rounding error of that sum, or a NaN (an infinite sum), into Lost.
   void AddExactly(double& sum, double& low, double value) {
