@@ -7,6 +7,13 @@
 // of a larger share; the shape is empty exactly when no patch is occupied, a
 // point or a line where the area is 0, and a closed counter-clockwise ring
 // whose area is mcp_area otherwise. The picture is a whole SVG document.
+//
+// For a quarter of the inputs (by hash), the bytes describe a file of
+// patches at small whole coordinates instead, scaled by a power of two up to
+// 2^1000 (each axis its own), and the centroids and the MCP of a share are
+// checked against an exact reference in whole numbers: the centroid is the
+// exact mean rounded once, and the kept patches are the nearest to it, ties
+// to the earlier name, which gives the area of their hull.
 
 #include <algorithm>
 #include <charconv>
@@ -245,12 +252,215 @@ void CheckPicture(std::size_t years) {
   Check(CountOf(svg, "class=\"track-point\"") <= years, "more track points than years");
 }
 
+// ---- The exact reference on small whole coordinates ----------------------
+
+struct TWholePatch {
+  std::string Name;
+  int64_t X;
+  int64_t Y;
+  std::vector<bool> Occupied;  // by year
+};
+
+// P as the fraction Numerator / Denominator, and in its shortest form, as
+// typed and as the column is named.
+struct TExactPercent {
+  const char* Text;
+  int64_t Numerator;
+  int64_t Denominator;
+};
+
+constexpr TExactPercent kExactPercents[] = {
+    {"33.3", 333, 10}, {"64.4", 644, 10}, {"2.2", 22, 10},
+    {"50", 50, 1},     {"95", 95, 1},     {"12.5", 125, 10},
+    {"80", 80, 1},     {"99.9", 999, 10}, {"1e-09", 1, 1000000000},
+    {"60", 60, 1},     {"57.7", 577, 10}, {"70", 70, 1},
+    {"28.6", 286, 10}, {"100", 100, 1},   {"40", 40, 1},
+    {"14.3", 143, 10}};
+
+// The powers of two of x and y.
+constexpr int kScales[][2] = {{0, 0},       {0, 0},     {600, 0},      {0, 600},
+                              {1000, 1000}, {-1000, 3}, {-1000, -1000}};
+
+struct TWholeFile {
+  std::vector<TWholePatch> Patches;
+  std::size_t Years = 0;
+  TExactPercent Percent{};
+  int ScaleX = 0;
+  int ScaleY = 0;
+  std::string Text;
+};
+
+std::string ShortestText(double value) {
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+TWholeFile WholeFileOf(const uint8_t* data, std::size_t size) {
+  std::size_t at = 0;
+  auto next = [&]() -> unsigned { return at < size ? data[at++] : 0; };
+  TWholeFile file;
+  const std::size_t patches = 1 + next() % 40;
+  const unsigned rangeByte = next();
+  const int64_t range = (rangeByte & 0x80) != 0 ? 1000 : 1 + rangeByte % 8;
+  const unsigned scale = next() % std::size(kScales);
+  file.ScaleX = kScales[scale][0];
+  file.ScaleY = kScales[scale][1];
+  file.Percent = kExactPercents[next() % std::size(kExactPercents)];
+  file.Years = 1 + next() % 3;
+  for (std::size_t i = 0; i < patches; ++i) {
+    TWholePatch patch;
+    // Names whose order is not the file's; the index keeps them apart.
+    patch.Name = std::string(1, static_cast<char>('a' + next() % 4)) + std::to_string(i);
+    patch.X = static_cast<int64_t>((next() << 8 | next()) % (2 * range + 1)) - range;
+    patch.Y = static_cast<int64_t>((next() << 8 | next()) % (2 * range + 1)) - range;
+    const unsigned occupied = next();
+    for (std::size_t y = 0; y < file.Years; ++y)
+      patch.Occupied.push_back(((occupied >> y) & 1) == 0);
+    file.Patches.push_back(patch);
+  }
+  std::string& text = file.Text;
+  text = "Whole coordinates\n";
+  for (std::size_t i = 0; i < file.Patches.size(); ++i) {
+    const TWholePatch& patch = file.Patches[i];
+    text.append(patch.Name).append(",");
+    text.append(ShortestText(std::ldexp(static_cast<double>(patch.X), file.ScaleX))).append(",");
+    text.append(ShortestText(std::ldexp(static_cast<double>(patch.Y), file.ScaleY)));
+    text.append(i == 0 ? ",1,h.KCH\n" : "\n");
+  }
+  text += "Migration\nPop. ALL\n";
+  for (std::size_t y = 0; y < file.Years; ++y) text += "t\n";
+  for (std::size_t i = 0; i < file.Patches.size(); ++i) {
+    text.append("Pop. ").append(std::to_string(i + 1)).append("\n");
+    for (std::size_t y = 0; y < file.Years; ++y)
+      text += file.Patches[i].Occupied[y] ? "1\n" : "0\n";
+  }
+  return file;
+}
+
+__extension__ typedef __int128 TWide;
+
+int SignOf(TWide value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
+
+// The centroid coordinate sum / count rounded once, times 2^60: whole, as
+// |sum / count| >= 1 / 40 unless 0, so the rounded mean is a multiple of
+// 2^-58 at the finest.
+TWide CentreTimes260(int64_t sum, int64_t count) {
+  const double mean = static_cast<double>(sum) / static_cast<double>(count);  // sum is exact
+  return static_cast<TWide>(std::ldexp(mean, 60));
+}
+
+// Whether a lies nearer than b to the centre (cx, cy) / 2^60, distances
+// taken after scaling x by 2^shiftX and y by 2^shiftY: the sign of
+// |a - c|^2 - |b - c|^2 = (xa - xb)(xa + xb - 2 cx) + (the same in y), each
+// term whole once times 2^60 (below 2^82), the x term weighed by
+// 2^(2 shiftX - 2 shiftY) where the scales differ (then by 2^1200 at least,
+// so that it decides unless 0).
+int CompareDistances(const TWholePatch& a, const TWholePatch& b, TWide cx, TWide cy, int shiftX,
+                     int shiftY) {
+  const TWide x = TWide{a.X - b.X} * (TWide{a.X + b.X} * (TWide{1} << 60) - 2 * cx);
+  const TWide y = TWide{a.Y - b.Y} * (TWide{a.Y + b.Y} * (TWide{1} << 60) - 2 * cy);
+  if (shiftX == shiftY) return SignOf(x + y);
+  if (shiftX > shiftY) return x != 0 ? SignOf(x) : SignOf(y);
+  return y != 0 ? SignOf(y) : SignOf(x);
+}
+
+// Twice the area of the convex hull of `points`, in whole numbers (a
+// monotone chain).
+int64_t TwiceHullArea(std::vector<std::pair<int64_t, int64_t>> points) {
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (points.size() < 3) return 0;
+  auto cross = [](const auto& o, const auto& a, const auto& b) {
+    return (a.first - o.first) * (b.second - o.second) -
+           (a.second - o.second) * (b.first - o.first);
+  };
+  std::vector<std::pair<int64_t, int64_t>> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  int64_t twice = 0;
+  for (std::size_t i = 0; i + 1 < k; ++i) {
+    twice += hull[i].first * hull[i + 1].second - hull[i + 1].first * hull[i].second;
+  }
+  return twice;
+}
+
+void CheckWholeFile(const uint8_t* data, std::size_t size) {
+  const TWholeFile file = WholeFileOf(data, size);
+  WrittenInput(file.Text);
+  const TRun run = Run({"--mcp-percent", file.Percent.Text, InputPath(), "2000"});
+  Check(run.Status == 0 && run.Err.empty(), "a file of whole coordinates fails");
+  const std::vector<std::vector<std::string>> rows = RowsOf(run.Out, ",");
+  Check(rows.size() == file.Years + 1, "a year too many or too few");
+  Check(rows[0].size() == 9 && rows[0][4] == std::string("mcp_area_") + file.Percent.Text &&
+            rows[0][5] == "centroid_x" && rows[0][6] == "centroid_y",
+        "the columns of a share's MCP");
+  std::vector<std::size_t> byName(file.Patches.size());
+  for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = i;
+  std::sort(byName.begin(), byName.end(), [&](std::size_t a, std::size_t b) {
+    return file.Patches[a].Name < file.Patches[b].Name;
+  });
+  for (std::size_t year = 0; year < file.Years; ++year) {
+    const std::vector<std::string>& row = rows[year + 1];
+    std::vector<const TWholePatch*> occupied;  // in name order
+    int64_t sumX = 0;
+    int64_t sumY = 0;
+    for (std::size_t i : byName) {
+      if (!file.Patches[i].Occupied[year]) continue;
+      occupied.push_back(&file.Patches[i]);
+      sumX += file.Patches[i].X;
+      sumY += file.Patches[i].Y;
+    }
+    const auto count = static_cast<int64_t>(occupied.size());
+    if (count == 0) {
+      Check(row[5].empty() && row[6].empty(), "a year without occupied patches has a centroid");
+      Check(row[4] == "0", "a year without occupied patches has an area");
+      continue;
+    }
+    const double meanX = static_cast<double>(sumX) / static_cast<double>(count);
+    const double meanY = static_cast<double>(sumY) / static_cast<double>(count);
+    Check(NumberOf(row[5]) == std::ldexp(meanX, file.ScaleX), "centroid_x is not the exact mean");
+    Check(NumberOf(row[6]) == std::ldexp(meanY, file.ScaleY), "centroid_y is not the exact mean");
+    // The count kept: ceil(P n / 100) in whole numbers.
+    const int64_t denominator = file.Percent.Denominator * 100;
+    const int64_t kept =
+        std::min(count, (file.Percent.Numerator * count + denominator - 1) / denominator);
+    const TWide cx = CentreTimes260(sumX, count);
+    const TWide cy = CentreTimes260(sumY, count);
+    std::stable_sort(occupied.begin(), occupied.end(),
+                     [&](const TWholePatch* a, const TWholePatch* b) {
+                       return CompareDistances(*a, *b, cx, cy, file.ScaleX, file.ScaleY) < 0;
+                     });
+    std::vector<std::pair<int64_t, int64_t>> points;
+    for (int64_t i = 0; i < kept; ++i) points.emplace_back(occupied[i]->X, occupied[i]->Y);
+    const double exact = kept < 3 ? 0.0
+                                  : std::ldexp(static_cast<double>(TwiceHullArea(points)),
+                                               file.ScaleX + file.ScaleY - 1);
+    const double area = NumberOf(row[4]);
+    // Beyond the doubles: any area that says so.
+    if (std::isinf(exact) || file.ScaleX + file.ScaleY < -1500) continue;
+    // The hull's own rounding (a few units in the last place) is the hull's
+    // to answer for; a wrong patch kept moves a whole area by at least 2^-1.
+    Check(std::fabs(area - exact) <= exact * 0x1p-48, "a share's MCP keeps other patches");
+  }
+}
+
 }  // namespace
 }  // namespace zavoduzad::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace zavoduzad::fuzz;
   const unsigned long long hash = HashOf(data, size);
+  if ((hash >> 20) % 4 == 0) {
+    CheckWholeFile(data, size);
+    return 0;
+  }
   const TShapeOptions options = ShapeOptionsOf(hash);
   WrittenInput(std::string_view(reinterpret_cast<const char*>(data), size));
   std::remove(PicturePath().c_str());

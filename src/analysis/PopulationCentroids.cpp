@@ -47,7 +47,7 @@ TPoint WeightedCentroidOfYear(const TPatches& patches, const TCentroidSums& sums
 }
 
 TPoint TCentroidTools::Means(const TPatches& patches, int32_t year) {
-  return SumsOfYear(patches, year).Centroid();
+  return CentroidOf(SumsOfYear(patches, year), ValuesOfYear(patches, year));
 }
 
 TPoint TCentroidTools::WeightedMeans(const TPatches& patches, int32_t year) {
@@ -62,7 +62,9 @@ TCentroids TCentroidTools::Means(const TPatches& patches) {
   const std::vector<int32_t> years = MakeYearList(patches);
   const std::vector<TCentroidSums> sums = SumsOverSpan(patches, years);
   TCentroids centroids;
-  for (std::size_t i = 0; i < years.size(); ++i) centroids.SetCoords(years[i], sums[i].Centroid());
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    centroids.SetCoords(years[i], CentroidOf(sums[i], ValuesOfYear(patches, years[i])));
+  }
   return centroids;
 }
 

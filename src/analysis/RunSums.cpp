@@ -32,7 +32,8 @@ TRunSums TRunTools::Sums(const TRun& run, unsigned threads) {
                          for (std::size_t i = 0; i < sums.size(); ++i) {
                            result.Totals[first + i] = sums[i].Total;
                            result.OccupiedCounts[first + i] = sums[i].OccupiedCount();
-                           result.Centroids.Points[first + i] = sums[i].Centroid();
+                           result.Centroids.Points[first + i] =
+                               CentroidOf(sums[i], ValuesOfRunYear(run, first + i));
                            result.WeightedCentroids.Points[first + i] =
                                WeightedCentroidOf(sums[i], ValuesOfRunYear(run, first + i));
                          }

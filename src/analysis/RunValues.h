@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -22,6 +23,22 @@ void RequirePopulations(const TRun& run);
 template <typename UseBlock>
 void ForEachBlockOfSums(const TRun& run, std::size_t begin, std::size_t end, UseBlock use) {
   RequirePopulations(run);
+  // Positions on a grid sum exactly as plain doubles, which spares the
+  // centroids their error terms, a third of the work of the sums.
+  double largest = 0;
+  int lowestBit = 1 << 20;
+  double patches = 0;
+  for (std::size_t slot : run.SlotsByName()) {
+    if (!run.HoldsYears(slot)) continue;
+    patches += 1;
+    for (double coordinate : {run.Position(slot).X, run.Position(slot).Y}) {
+      largest = std::max(largest, std::abs(coordinate));
+      if (coordinate != 0 && std::isfinite(coordinate)) {
+        lowestBit = std::min(lowestBit, TCentroidSums::LowestBit(coordinate));
+      }
+    }
+  }
+  const bool exactPositions = TCentroidSums::PlainSumsAreExact(largest, lowestBit, patches);
   constexpr std::size_t kBlockYears = std::size_t{1} << 14;
   std::vector<TCentroidSums> sums;
   std::vector<double> row;
@@ -33,7 +50,11 @@ void ForEachBlockOfSums(const TRun& run, std::size_t begin, std::size_t end, Use
       if (!run.HoldsYears(slot)) continue;
       run.LoadPopulations(slot, first, count, row.data());
       const TPoint& at = run.Position(slot);
-      for (std::size_t i = 0; i < count; ++i) sums[i].Add(at, row[i]);
+      if (exactPositions) {
+        for (std::size_t i = 0; i < count; ++i) sums[i].AddExactPosition(at, row[i]);
+      } else {
+        for (std::size_t i = 0; i < count; ++i) sums[i].Add(at, row[i]);
+      }
     }
     use(first, sums);
   }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "analysis/TCentroidSums.h"
+#include "analysis/TExactFixed.h"
 #include "model/TPoint.h"
 
 namespace zavoduzad {
+
+// The exponent e with magnitude < 2^e, or 0 for 0.
+inline int ExponentAbove(double magnitude) { return magnitude > 0 ? std::ilogb(magnitude) + 1 : 0; }
 
 // Powers of two that bring a year's populations and coordinates below 1 in
 // magnitude. Scaling by a power of two is exact (short of the smallest
@@ -44,11 +49,6 @@ class TScaling {
  private:
   TScaling(int population, int x, int y) : population_(population), x_(x), y_(y) {}
 
-  // The exponent e with magnitude < 2^e, or 0 for 0.
-  static int ExponentAbove(double magnitude) {
-    return magnitude > 0 ? std::ilogb(magnitude) + 1 : 0;
-  }
-
   int population_;
   int x_;
   int y_;
@@ -69,6 +69,44 @@ TPoint WeightedCentroidOf(const TCentroidSums& sums, ForEach forEach) {
     scaled.Add(scaling->Position(at), scaling->Population(population));
   });
   return scaling->Unscaled(scaled.PlainWeightedCentroid());
+}
+
+// The mean position of the occupied patches (population above 0) of
+// `sums`: each coordinate the exact sum divided by the count, rounded once,
+// so that neither cancelling terms (1e300, 1 and -1e300 average 1/3) nor a
+// sum beyond the doubles (four values near 1e308) spoils it, and any order
+// of summing gives the same bits. Where the sums kept every rounding error
+// (Lost is 0), they give the exact sums; otherwise the values are summed
+// again exactly from forEach(visit), which hands each patch to
+// visit(position, population). Nothing to average gives 0 / 0, the NaN
+// point; an occupied patch at an infinite or NaN position gives the plain
+// quotient.
+template <typename ForEach>
+TPoint CentroidOf(const TCentroidSums& sums, ForEach forEach) {
+  if (!(sums.Count > 0) || sums.Count >= 4294967296.0) return sums.PlainCentroid();
+  const auto count = static_cast<uint32_t>(sums.Count);
+  if (sums.Lost == 0 && std::isfinite(sums.X) && std::isfinite(sums.Y)) {
+    auto mean = [count](double high, double low) {
+      if (low == 0) return high / count;  // the exact sum, rounded once
+      TExactFixed sum;
+      sum.Add(high);
+      sum.Add(low);
+      return sum.Quotient(count);
+    };
+    return {mean(sums.X, sums.XLow), mean(sums.Y, sums.YLow)};
+  }
+  TExactFixed x;
+  TExactFixed y;
+  bool finite = true;
+  forEach([&](const TPoint& at, double population) {
+    if (!(population > 0)) return;
+    finite = finite && std::isfinite(at.X) && std::isfinite(at.Y);
+    if (!finite) return;
+    x.Add(at.X);
+    y.Add(at.Y);
+  });
+  if (!finite) return sums.PlainCentroid();
+  return {x.Quotient(count), y.Quotient(count)};
 }
 
 }  // namespace zavoduzad

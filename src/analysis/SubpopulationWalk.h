@@ -151,7 +151,12 @@ TPoint SubpopulationCentroid(const std::vector<std::size_t>& rankAt, PopulationA
                              bool weighted, TWalkScratch& scratch) {
   const TCentroidSums sums =
       SubpopulationSums(rankAt, populationAt, positionAt, total, share, fromFirst, scratch);
-  if (!weighted) return sums.Centroid();
+  if (!weighted) {
+    return CentroidOf(sums, [&](auto visit) {
+      for (const TMember& member : scratch.Members)
+        visit(positionAt(member.Index), member.Population);
+    });
+  }
   return SubpopulationWeightedCentroid(sums, rankAt, populationAt, positionAt, total, share,
                                        fromFirst, scratch);
 }

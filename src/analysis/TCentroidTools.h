@@ -52,8 +52,9 @@ class TCentroidTools {
 
   // ---- Population centroids -----------------------------------------------
 
-  // The mean position of the patches occupied in `year` (population > 0),
-  // summed in name order. No occupied patch gives 0 / 0: a NaN point.
+  // The mean position of the patches occupied in `year` (population > 0):
+  // the exact mean rounded once, for any finite coordinates. No occupied
+  // patch gives 0 / 0: a NaN point.
   static TPoint Means(const TPatches& patches, int32_t year);
 
   // The population-weighted mean position of every patch that holds `year`,

@@ -52,8 +52,9 @@ class TRunTools {
   // The MCP of a share of the patches, as home-range tools draw it to keep a
   // few far-flung patches from deciding the area: each year, the area of the
   // hull around the PercentKept(percent, n) of the year's n occupied patches
-  // that lie nearest to the year's centroid (Centroids), ties in distance
-  // going to the earlier name; 0 when fewer than three are kept. With
+  // that lie nearest to the year's centroid (Centroids, the doubles), the
+  // squared distances compared exactly, ties going to the earlier name; 0
+  // when fewer than three are kept. With
   // `percent` 100 every occupied patch is kept and the areas are
   // YearlyMcpAreas's to the last bit. Throws unless 0 < percent <= 100.
   static std::vector<double> YearlyMcpAreasOfPercent(const TRun& run, double percent,
@@ -65,8 +66,10 @@ class TRunTools {
                                                      double percent, unsigned threads = 1);
 
   // How many of `occupied` patches the MCP of `percent` % keeps: percent %
-  // of them rounded up, ceil(percent * occupied / 100); a whole product
-  // stays whole (95 % of 20 is 19). Throws unless 0 < percent <= 100.
+  // of them rounded up, ceil(percent * occupied / 100), with `percent` taken
+  // as its shortest decimal text and counted in whole numbers; a whole
+  // product stays whole (95 % of 20 is 19, 64.4 % of 250 is 161). Throws
+  // unless 0 < percent <= 100.
   static std::size_t PercentKept(double percent, std::size_t occupied);
 
   // All of the following at once (see TRunSums).

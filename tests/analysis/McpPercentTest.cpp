@@ -8,11 +8,13 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TestPatches.h"
 #include "analysis/TCentroidTools.h"
 #include "analysis/TRunTools.h"
+#include "geometry/ExactArithmetic.h"
 #include "geometry/TPointTools.h"
 #include "model/TZavoduzadError.h"
 
@@ -28,9 +30,26 @@ TEST(McpPercentTest, KeepsThePercentOfTheOccupiedRoundedUp) {
   const TCase cases[] = {
       {95, 20, 19},  // 19 exactly, not 19.000000000000004 rounded up
       {95, 21, 20},  // 19.95
-      {100, 7, 7},       {100, 0, 0},       {50, 3, 2},    {50, 4, 2},   {10, 30, 3},
-      {33.3, 1000, 333}, {0.1, 1000, 1},    {0.1, 999, 1}, {12.5, 8, 1}, {60, 5, 3},
-      {1e-9, 5, 1},      {99.9, 1000, 999}, {70, 10, 7},   {80, 5, 4},
+      {100, 7, 7},
+      {100, 0, 0},
+      {50, 3, 2},
+      {50, 4, 2},
+      {10, 30, 3},
+      {33.3, 1000, 333},
+      {0.1, 1000, 1},
+      {0.1, 999, 1},
+      {12.5, 8, 1},
+      {60, 5, 3},
+      {1e-9, 5, 1},
+      {99.9, 1000, 999},
+      {70, 10, 7},
+      {80, 5, 4},
+      // Whole products that doubles miss: 161.00000000000003 and 33.000000000000004.
+      {64.4, 250, 161},
+      {2.2, 1500, 33},
+      {57.7, 1000, 577},
+      {1e-300, 1000, 1},
+      {100, 18446744073709551615u, 18446744073709551615u},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(TRunTools::PercentKept(c.Percent, c.Occupied), c.Kept)
@@ -76,9 +95,77 @@ TEST(McpPercentTest, KeepsTheNearestAndBreaksTiesByName) {
   EXPECT_EQ(TRunTools::YearlyMcpAreasOfPercent(occupancy, TRunTools::Centroids(run), 60), sixty);
 }
 
+// The sign of |a - c|^2 - |b - c|^2, exact while no product falls near the
+// smallest doubles: each difference split into its rounded value and its
+// error, each square into six error-free products, the 24 terms summed
+// into an expansion whose largest part has the sign of the whole.
+int SignOfDistanceDifference(const TPoint& a, const TPoint& b, const TPoint& c) {
+  std::vector<double> terms;
+  auto addSquare = [&](double value, double centre, double sign) {
+    const exact::TTwoTerm d = exact::TwoDifference(value, centre);
+    for (const auto& [p, q, twice] :
+         {std::tuple{d.Hi, d.Hi, 1.0}, std::tuple{d.Hi, d.Lo, 2.0}, std::tuple{d.Lo, d.Lo, 1.0}}) {
+      const exact::TTwoTerm product = exact::TwoProduct(p, q);
+      terms.push_back(sign * twice * product.Hi);
+      terms.push_back(sign * twice * product.Lo);
+    }
+  };
+  addSquare(a.X, c.X, 1);
+  addSquare(a.Y, c.Y, 1);
+  addSquare(b.X, c.X, -1);
+  addSquare(b.Y, c.Y, -1);
+  std::vector<double> expansion;  // growing magnitudes, no overlap
+  for (double term : terms) {
+    std::vector<double> grown;
+    for (double part : expansion) {
+      const exact::TTwoTerm sum = exact::TwoSum(term, part);
+      if (sum.Lo != 0) grown.push_back(sum.Lo);
+      term = sum.Hi;
+    }
+    if (term != 0) grown.push_back(term);
+    expansion = grown;
+  }
+  return expansion.empty() ? 0 : (expansion.back() > 0 ? 1 : -1);
+}
+
+// Distances are those from the centroid as printed (the rounded double) and
+// are compared exactly, however close or large. Each file's year 2000:
+// - nine patches whose exact mean is (1/3, 2/9): B (-2, 2) and A (3, -1) lie
+//   exactly as far from it, but the printed (0.3333333333333333,
+//   0.2222222222222222) lies 1.1e-16 nearer B in squared distance, which the
+//   rounded distances cannot see: 33.3 % keeps P (0, 0), Q (1, 0) and B,
+//   area 1 (with A, the earlier name, 0.5);
+// - coordinates 1e200 apart, whose squared distances overflow the doubles:
+//   60 % keeps F (0, 1.5), D (0, -5) and B (1e200, 0), area 3.25e200 (with A
+//   (-5e200, 0), 1.625e201).
+TEST(McpPercentTest, ComparesDistancesFromThePrintedCentroidExactly) {
+  struct TCase {
+    std::string Text;
+    double Percent;
+    double Area;
+  };
+  const TCase cases[] = {
+      {"Q,1,0,1,h.KCH\nP,0,0\nB,-2,2\nA,3,-1\nW,6,6\nX,-5,0\nY,0,-5\nZ,4,-4\nV,-4,4\n"
+       "Migration\nPop. ALL\nt\nPop. 1\n1\nPop. 2\n1\nPop. 3\n1\nPop. 4\n1\nPop. 5\n1\n"
+       "Pop. 6\n1\nPop. 7\n1\nPop. 8\n1\nPop. 9\n1\n",
+       33.3, 1},
+      {"E,4e200,3.5,1,h.KCH\nD,0,-5\nF,0,1.5\nB,1e200,0\nA,-5e200,0\nMigration\nPop. ALL\nt\n"
+       "Pop. 1\n1\nPop. 2\n1\nPop. 3\n1\nPop. 4\n1\nPop. 5\n1\n",
+       60, 3.25e200},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunOf(c.Text, 2000);
+    for (unsigned threads : {1u, 2u}) {
+      const std::vector<double> areas = TRunTools::YearlyMcpAreasOfPercent(run, c.Percent, threads);
+      ASSERT_EQ(areas.size(), 1u);
+      EXPECT_DOUBLE_EQ(areas[0], c.Area) << c.Text;
+    }
+  }
+}
+
 // The same areas found another way: on the patch set, the occupied patches
-// in name order sorted by their distance to TCentroidTools::Means, the first
-// ones kept, their hull found by FindConvexHull.
+// in name order sorted by their exact distance to TCentroidTools::Means, the
+// first ones kept, their hull found by FindConvexHull.
 std::vector<double> AreasOfNearest(const TPatches& patches, double percent) {
   std::vector<double> areas;
   for (int32_t year : TCentroidTools::MakeYearList(patches)) {
@@ -90,7 +177,7 @@ std::vector<double> AreasOfNearest(const TPatches& patches, double percent) {
     std::vector<std::size_t> order(occupied.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return occupied[a].Distance(centre) < occupied[b].Distance(centre);
+      return SignOfDistanceDifference(occupied[a], occupied[b], centre) < 0;
     });
     const std::size_t kept = TRunTools::PercentKept(percent, occupied.size());
     order.resize(kept);

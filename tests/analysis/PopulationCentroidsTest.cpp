@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "TestPatches.h"
 #include "TestPoints.h"
 #include "analysis/TCentroidTools.h"
+#include "analysis/TRunTools.h"
 
 namespace zavoduzad {
 
@@ -147,6 +149,56 @@ TEST(PopulationCentroidsTest, SeriesMatchTheOneYearFormsBitForBit) {
     EXPECT_TRUE(SameBits(means.GetCoords(year), TCentroidTools::Means(patches, year))) << year;
     EXPECT_TRUE(SameBits(weighted.GetCoords(year), TCentroidTools::WeightedMeans(patches, year)))
         << year;
+  }
+}
+
+// The centroid is the exact mean of the occupied positions rounded once, in
+// every form (one year or the span of a patch set, a run, a subpopulation
+// that holds every patch): the plain sum overflowed near the largest
+// doubles, cancelled 1 between 1e300 and -1e300, and rounded at every step.
+TEST(PopulationCentroidsTest, MeansAreTheExactMeanRoundedOnce) {
+  const double huge = std::numeric_limits<double>::max();
+  struct TCase {
+    std::vector<double> Xs;
+    double Mean;
+  } cases[] = {
+      {{9e307, 9.5e307, 1e308, 1e308}, 9.625e307},
+      {{1e300, 1, -1e300}, 1.0 / 3},
+      {{-1e308, -1e308}, -1e308},
+      {{huge, huge, huge}, huge},
+      {{0.1, 0.2, 0.3}, 0.2},  // plainly 0.20000000000000004
+      {{0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 0.1},
+      {{1e16, 1, 1, 1}, 2500000000000001.0},
+      {{2.5e-323, 5e-324}, 1.5e-323},
+      {{5e-324, 5e-324, 0}, 5e-324},
+      {{1, 2, 4}, 7.0 / 3},
+  };
+  for (const TCase& c : cases) {
+    std::vector<TTestPatch> patches;
+    std::string text = "Centroid case\n";
+    for (std::size_t i = 0; i < c.Xs.size(); ++i) {
+      const std::string name = std::string("p").append(std::to_string(i));
+      patches.push_back({name, c.Xs[i], 2.0 * static_cast<double>(i), {{kYear, 1}}});
+      char digits[32];
+      text.append(name).append(",");
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, c.Xs[i]).ptr);
+      text.append(",").append(std::to_string(2 * i)).append(i == 0 ? ",1,h.KCH\n" : "\n");
+    }
+    text += "Migration\nPop. ALL\nt\n";
+    for (std::size_t i = 0; i < c.Xs.size(); ++i) {
+      text.append("Pop. ").append(std::to_string(i + 1)).append("\n1\n");
+    }
+    const double meanY = static_cast<double>(c.Xs.size() - 1);
+    const TPatches set = PatchesOf(patches);
+    const TPoint expected{c.Mean, meanY};
+    EXPECT_TRUE(SameBits(TCentroidTools::Means(set, kYear), expected)) << c.Mean;
+    EXPECT_TRUE(SameBits(TCentroidTools::Means(set).GetCoords(kYear), expected)) << c.Mean;
+    EXPECT_TRUE(SameBits(TCentroidTools::GetSubpopulationMeans(set, 1, 'Y', true).GetCoords(kYear),
+                         expected))
+        << c.Mean;
+    const TPointSeries run = TRunTools::Centroids(RunOf(text, kYear), 2);
+    ASSERT_EQ(run.Size(), 1u);
+    EXPECT_TRUE(SameBits(run.Points[0], expected)) << c.Mean << " " << run.Points[0].X;
   }
 }
 

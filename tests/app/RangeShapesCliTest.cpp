@@ -63,6 +63,69 @@ TEST_F(RangeShapesCliTest, PercentMcpOfTheReadmeExample) {
       << indented;
 }
 
+// Distances from the centroid as printed, compared exactly, and centroids
+// that are the exact means rounded once, up to the largest coordinates.
+// tied_at_the_cut.mp: B (-2, 2) and A (3, -1) lie exactly as far from the
+// exact mean (1/3, 2/9), but B is nearer the printed centroid, so 33.3 %
+// keeps P, Q and B (area 1; with A, the earlier name, 0.5). 64.4 % of 9 is
+// 5.796: 6 kept. huge_coordinates.mp: 2000 four patches with x from 9e307
+// to 1e308 (the plain sum overflowed); 2001 x = 1e300, 1 and -1e300 (the
+// plain sum cancelled to 0); 2002 five patches 1e200 apart, whose squared
+// distances overflow the doubles: 60 % keeps F (0, 1.5), D (0, -5) and
+// B (1e200, 0), area 3.25e200 (A, the earliest name, gave 1.625e201).
+TEST_F(RangeShapesCliTest, PercentMcpAndCentroidsHoldExactly) {
+  const std::string tied = std::string(ZAVODUZAD_FIXTURES) + "/range/tied_at_the_cut.mp";
+  const std::string tiedTable = Table({"--mcp-percent", "33.3", tied, "2000"});
+  EXPECT_EQ(Column(tiedTable, "mcp_area_33.3"), (std::vector<std::string>{"1"})) << tiedTable;
+  EXPECT_EQ(Column(tiedTable, "centroid_x"), (std::vector<std::string>{"0.3333333333333333"}));
+  EXPECT_EQ(Column(tiedTable, "centroid_y"), (std::vector<std::string>{"0.2222222222222222"}));
+
+  const std::string huge = std::string(ZAVODUZAD_FIXTURES) + "/range/huge_coordinates.mp";
+  const std::string table = Table({"--mcp-percent", "60", huge, "2000"});
+  EXPECT_EQ(
+      Column(table, "centroid_x"),
+      (std::vector<std::string>{"9.625e+307", "0.3333333333333333", "-6.798566308054619e+183"}))
+      << table;
+  EXPECT_EQ(Column(table, "mcp_area_60")[2], "3.25e+200") << table;
+}
+
+// P counts from its decimal text: 64.4 % of 250 is 161 exactly and 2.2 % of
+// 1500 is 33, where doubles give 161.00000000000003 and 33.000000000000004
+// and kept one patch more. 250 patches on a 25 by 10 grid, all occupied:
+// the 161 nearest the centre (12, 4.5) and the 162 nearest differ in area
+// (140 and 25 with one more).
+TEST_F(RangeShapesCliTest, PercentCountsFromTheDecimalText) {
+  auto gridFile = [&](int columns, int rows) {
+    std::string text = "Grid\n";
+    for (int i = 0; i < columns * rows; ++i) {
+      text.append("g").append(std::to_string(1000 + i)).append(",");
+      text.append(std::to_string(i % columns)).append(",").append(std::to_string(i / columns));
+      text.append(i == 0 ? ",1,h.KCH\n" : "\n");
+    }
+    text += "Migration\nPop. ALL\nt\n";
+    for (int i = 0; i < columns * rows; ++i) {
+      text.append("Pop. ").append(std::to_string(i + 1)).append("\n1\n");
+    }
+    return text;
+  };
+  struct TCase {
+    int Columns;
+    int Rows;
+    std::string Percent;
+    std::string Area;
+  };
+  const TCase cases[] = {{25, 10, "64.4", "139.5"}, {50, 30, "2.2", "24.5"}};
+  for (const TCase& c : cases) {
+    const std::string path = (dir_ / "grid.mp").string();
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << gridFile(c.Columns, c.Rows);
+    }
+    const std::string table = Table({"--mcp-percent", c.Percent, path, "2000"});
+    EXPECT_EQ(Column(table, "mcp_area_" + c.Percent), (std::vector<std::string>{c.Area})) << table;
+  }
+}
+
 // 100 % keeps every occupied patch: the plain MCP to the last digit. The
 // column is named by P in its shortest form, in the order given.
 TEST_F(RangeShapesCliTest, HundredPercentIsTheMcp) {
