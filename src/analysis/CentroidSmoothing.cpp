@@ -36,8 +36,6 @@ TCentroids AtYears(const std::vector<TPoint>& smoothed, const TPositions& positi
   return series;
 }
 
-std::size_t CentreOffset(int32_t window) { return static_cast<std::size_t>(window - 1) / 2; }
-
 }  // namespace
 
 TCentroids TCentroidTools::MedianSmoothing(const TCentroids& series, int32_t window) {

@@ -27,9 +27,7 @@ TPointSeries AtPositions(const std::vector<TPoint>& smoothed, const TPointSeries
   return placed;
 }
 
-std::size_t CentreOffset(int32_t window) { return static_cast<std::size_t>(window - 1) / 2; }
-
-TPoint Minus(const TPoint& a, const TPoint& b) { return {a.X - b.X, a.Y - b.Y}; }
+TPoint Difference(const TPoint& a, const TPoint& b) { return {a.X - b.X, a.Y - b.Y}; }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ TPointSeries TRunTools::ExponentialSmoothing(const TPointSeries& series, double 
 TPointSeries TRunTools::YearlyShifts(const TPointSeries& series) {
   TPointSeries shifts = MissingOver(series);
   for (std::size_t i = 1; i < series.Size(); ++i) {
-    shifts.Points[i] = Minus(series.Points[i], series.Points[i - 1]);
+    shifts.Points[i] = Difference(series.Points[i], series.Points[i - 1]);
   }
   return shifts;
 }
@@ -61,7 +59,7 @@ TPointSeries TRunTools::RangeCoordShifts(const TPointSeries& series, int32_t bas
   TPointSeries shifts = MissingOver(series);
   const TPoint base = series.Points[static_cast<std::size_t>(basePosition)];
   for (std::size_t i = static_cast<std::size_t>(basePosition); i < series.Size(); ++i) {
-    shifts.Points[i] = Minus(base, series.Points[i]);
+    shifts.Points[i] = Difference(base, series.Points[i]);
   }
   return shifts;
 }

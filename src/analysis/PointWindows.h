@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ std::vector<TPoint> MedianOfWindows(const std::vector<TPoint>& points, int32_t w
 // The per-coordinate mean, in time that does not grow with the window
 // (TSlidingWindows::Means).
 std::vector<TPoint> MeanOfWindows(const std::vector<TPoint>& points, int32_t window);
+
+// The centre position of a window from its start, where its point belongs.
+inline std::size_t CentreOffset(int32_t window) { return static_cast<std::size_t>(window - 1) / 2; }
 
 // The first point, then previous + (point - previous) * alpha for each
 // following position; as many points as given.

@@ -1,0 +1,1 @@
+../../../examples/twelve_patches.mp
