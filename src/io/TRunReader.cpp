@@ -23,14 +23,19 @@ class TRunBuilder : public TMPSink {
     return TRun(std::move(names_), std::move(positions_), scale_, firstYear_, std::move(*rows_));
   }
 
+  std::vector<std::size_t> TakePatchNumbers() { return std::move(patchNumbers_); }
+
   void SetScale(double scale) override { scale_ = scale; }
 
   void AddPatch(std::size_t slot, TPatch patch) override {
+    ++patchLines_;
     if (slot == names_.Size()) {
       names_.Add(patch.Name());
       positions_.push_back(patch.Coordinates());
+      patchNumbers_.push_back(patchLines_);
     } else {
       positions_[slot] = patch.Coordinates();  // a repeated name: the later line wins
+      patchNumbers_[slot] = patchLines_;
     }
   }
 
@@ -59,8 +64,10 @@ class TRunBuilder : public TMPSink {
 
  private:
   TRun::TContent content_;
-  TNameList names_;                // by slot
-  std::vector<TPoint> positions_;  // by slot
+  TNameList names_;                        // by slot
+  std::vector<TPoint> positions_;          // by slot
+  std::vector<std::size_t> patchNumbers_;  // by slot
+  std::size_t patchLines_ = 0;
   double scale_ = 1.0;
   int32_t firstYear_ = 0;
   std::optional<TPopulationRows> rows_;
@@ -70,9 +77,16 @@ class TRunBuilder : public TMPSink {
 
 TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content,
                       unsigned threads, uint64_t minPartBytes) {
+  return LoadNumbered(path, startYear, content, threads, minPartBytes).Run;
+}
+
+TRunReader::TNumberedRun TRunReader::LoadNumbered(const std::string& path, int32_t startYear,
+                                                  TRun::TContent content, unsigned threads,
+                                                  uint64_t minPartBytes) {
   TRunBuilder builder(content);
   TMPParser::ReadMP(path, startYear, builder, threads, minPartBytes);
-  return builder.Take();
+  TRun run = builder.Take();
+  return {std::move(run), builder.TakePatchNumbers()};
 }
 
 TRun TRunReader::Load(std::istream& stream, int32_t startYear, TRun::TContent content) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "io/TParallelBlockReader.h"
 #include "model/TRun.h"
@@ -29,6 +31,19 @@ class TRunReader {
                    uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
   static TRun Load(std::istream& stream, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations);
+
+  // A run with the patch number of each slot: the 1-based position, in the
+  // file's patch list, of the line that the slot's patch comes from (the
+  // last line of its name, whose position the run keeps). A block header
+  // "Pop. N" names the patch of number N.
+  struct TNumberedRun {
+    TRun Run;
+    std::vector<std::size_t> PatchNumbers;  // by slot
+  };
+  static TNumberedRun LoadNumbered(const std::string& path, int32_t startYear,
+                                   TRun::TContent content = TRun::TContent::kPopulations,
+                                   unsigned threads = 1,
+                                   uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
 };
 
 }  // namespace zavoduzad

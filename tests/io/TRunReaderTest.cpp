@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,26 @@ TEST(TRunReaderTest, KeepsWhatThePatchSetKeeps) {
   std::vector<std::size_t> occupied;
   run.ForEachOccupiedYear(0, 0, 3, [&](std::size_t year) { occupied.push_back(year); });
   EXPECT_EQ(occupied, (std::vector<std::size_t>{0, 1}));
+}
+
+// The patch numbers are the positions in the patch list, whatever the order
+// of the blocks; a repeated name has the number of its last line.
+TEST(TRunReaderTest, NumbersEachPatchByItsLineInThePatchList) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("zavoduzad-numbered-" + std::to_string(std::random_device()()) + ".mp");
+  std::ofstream(path) << "B,0,0,1,h.KCH\nA,4,0\nB,0,3\nC,4,3\nMigration\nPop. ALL\nt\n"
+                         "Pop. 4\n1\nPop. 2\n5\nPop. 3\n7\n";
+  const TRunReader::TNumberedRun numbered = TRunReader::LoadNumbered(path.string(), 2000);
+  const TRun run = TRunReader::Load(path.string(), 2000);
+  std::filesystem::remove(path);
+  ASSERT_EQ(numbered.Run.PatchCount(), 3u);
+  EXPECT_EQ(numbered.Run.Name(0), "B");
+  EXPECT_EQ(numbered.Run.Position(0), (TPoint{0, 3}));
+  EXPECT_EQ(numbered.PatchNumbers, (std::vector<std::size_t>{3, 2, 4}));
+  EXPECT_EQ(numbered.Run.Population(0, 0), 7);
+  EXPECT_EQ(numbered.Run.SlotsByName(), run.SlotsByName());
+  EXPECT_EQ(run.Population(2, 0), 1);
 }
 
 // On random files the run holds the patch set's patches, positions and
