@@ -101,6 +101,15 @@ TRun Run(const std::vector<std::string>& arguments) {
   return {status, out.str(), err.str()};
 }
 
+// Whether a successful run's standard error is as it should be: a warning of
+// the 0-100 scale when every percent is at most 1, nothing otherwise.
+bool ErrOfPercents(const TRun& run, const std::vector<double>& percents) {
+  const bool small = std::all_of(percents.begin(), percents.end(), [](double p) { return p <= 1; });
+  if (percents.empty() || !small) return run.Err.empty();
+  return run.Err.rfind("Warning: --mcp-percent P is on a 0-100 scale: ", 0) == 0 &&
+         run.Err.find('\n') == run.Err.size() - 1;
+}
+
 // The cells of a row: a cell that starts with a quote runs to the next lone
 // quote, and a doubled quote inside stands for one.
 std::vector<std::string> CellsOf(std::string_view row, const std::string& delimiter) {
@@ -395,7 +404,9 @@ void CheckWholeFile(const uint8_t* data, std::size_t size) {
   const TWholeFile file = WholeFileOf(data, size);
   WrittenInput(file.Text);
   const TRun run = Run({"--mcp-percent", file.Percent.Text, InputPath(), "2000"});
-  Check(run.Status == 0 && run.Err.empty(), "a file of whole coordinates fails");
+  Check(run.Status == 0 && ErrOfPercents(run, {file.Percent.Numerator /
+                                               static_cast<double>(file.Percent.Denominator)}),
+        "a file of whole coordinates fails");
   const std::vector<std::vector<std::string>> rows = RowsOf(run.Out, ",");
   Check(rows.size() == file.Years + 1, "a year too many or too few");
   Check(rows[0].size() == 9 && rows[0][4] == std::string("mcp_area_") + file.Percent.Text &&
@@ -473,7 +484,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Check(!std::filesystem::exists(PicturePath()), "a failed run leaves a picture");
     return 0;
   }
-  Check(shaped.Status == 0 && shaped.Err.empty(), "the options make a file fail");
+  Check(shaped.Status == 0 && ErrOfPercents(shaped, options.Percents),
+        "the options make a file fail");
 
   const std::vector<std::vector<std::string>> rows = RowsOf(shaped.Out, options.Delimiter);
   const std::vector<std::vector<std::string>> plainRows = RowsOf(plain.Out, options.Delimiter);

@@ -38,9 +38,9 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
   const unsigned threads = TArguments::ThreadCount(settings.Threads);
   // The whole table is computed before the first row is written.
   auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, threads));
-  return {0, "", [table, delimiter = settings.Delimiter](TTextWriter& out) {
-            table->Write(out, delimiter);
-          }};
+  return {
+      0, TRangeOptions::PercentScaleWarning(settings),
+      [table, delimiter = settings.Delimiter](TTextWriter& out) { table->Write(out, delimiter); }};
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/TArguments.h"
 #include "io/TMessageText.h"
@@ -209,7 +211,38 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
   }
 }
 
+// The texts joined as a list is read: "a", "a and b", "a, b and c".
+std::string SpokenList(const std::vector<std::string>& texts) {
+  std::string list;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) list += i + 1 == texts.size() ? " and " : ", ";
+    list += texts[i];
+  }
+  return list;
+}
+
 }  // namespace
+
+std::string TRangeOptions::PercentScaleWarning(const TRangeSettings& settings) {
+  if (settings.McpPercents.empty()) return "";
+  std::vector<std::string> given;
+  std::vector<std::string> percents;
+  std::vector<std::string> meant;
+  for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
+    if (mcp.Percent > 1) return "";
+    given.push_back(mcp.Text);
+    percents.push_back(mcp.Text + " %");
+    // Twelve digits drop the last-bit noise of the product (0.57 * 100 is
+    // 56.99999999999999) and keep every digit that a share is written with.
+    char digits[32];
+    const std::to_chars_result result = std::to_chars(
+        digits, digits + sizeof digits, mcp.Percent * 100, std::chars_format::general, 12);
+    meant.push_back(std::string(digits, result.ptr));
+  }
+  return "Warning: --mcp-percent P is on a 0-100 scale: " + SpokenList(given) +
+         (given.size() == 1 ? " keeps " : " keep ") + SpokenList(percents) +
+         " of each year's occupied patches; did you mean " + SpokenList(meant) + "?";
+}
 
 TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   TRangeSettings settings;

@@ -307,6 +307,62 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
   }
 }
 
+// A percent P of at most 1 is most likely a share meant as a percent: when
+// every P is, standard error says so, and the table is written as asked.
+TEST_F(RangeCliTest, PercentsThatLookLikeSharesAreWarnedOf) {
+  // four_corners.mp with the column mcp_area_P of each P in `texts`: each
+  // keeps two patches or fewer of the four, so every area is 0.
+  const std::string base = Table({kFourCorners, "2000"});
+  const auto withZeroAreas = [&](const std::vector<std::string>& texts) {
+    std::istringstream rows(base);
+    std::string row;
+    std::string table;
+    std::getline(rows, row);
+    std::string columns;
+    std::string zeros;
+    for (const std::string& text : texts) {
+      columns += ",mcp_area_" + text;
+      zeros += "0,";
+    }
+    table = row.insert(row.find(",centroid_x"), columns) + "\n";
+    while (std::getline(rows, row)) {
+      std::size_t cell = 0;
+      for (int comma = 0; comma < 4; ++comma) cell = row.find(',', cell) + 1;
+      table += row.insert(cell, zeros) + "\n";
+    }
+    return table;
+  };
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> columns;
+    std::string err;
+  } cases[] = {
+      {{"--mcp-percent", "0.95"},
+       {"0.95"},
+       "Warning: --mcp-percent P is on a 0-100 scale: 0.95 keeps 0.95 % of each year's occupied "
+       "patches; did you mean 95?\n"},
+      {{"--mcp-percent", "1", "--mcp-percent=0.5"},
+       {"1", "0.5"},
+       "Warning: --mcp-percent P is on a 0-100 scale: 1 and 0.5 keep 1 % and 0.5 % of each "
+       "year's occupied patches; did you mean 100 and 50?\n"},
+      {{"--mcp-percent", "0.57", "--mcp-percent", "0.1", "--mcp-percent", "1e-3"},
+       {"0.57", "0.1", "0.001"},
+       "Warning: --mcp-percent P is on a 0-100 scale: 0.57, 0.1 and 0.001 keep 0.57 %, 0.1 % and "
+       "0.001 % of each year's occupied patches; did you mean 57, 10 and 0.1?\n"},
+      // One P above 1 shows that the scale is known.
+      {{"--mcp-percent", "0.5", "--mcp-percent", "50"}, {"0.5", "50"}, ""},
+      {{"--mcp-percent", "1.5"}, {"1.5"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {kFourCorners, "2000"});
+    const RunResult run = Range(arguments);
+    EXPECT_EQ(run.status, 0) << c.err;
+    EXPECT_EQ(run.out, withZeroAreas(c.columns)) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 // The same reader as Zavoduzad's, with the same messages, on both ways of
 // reading (the base table alone, and the patch set that an edge needs).
 TEST_F(RangeCliTest, FilesFailAsInZavoduzad) {
