@@ -21,7 +21,7 @@ read_mp <- function(path, start_year, cores = getOption("zavoduzad.cores", 1L)) 
     )
   })
   list(
-    patches = bind_tables(path, runs, c("name", "x", "y")),
+    patches = bind_tables(path, runs, c("name", "number", "x", "y")),
     populations = bind_tables(path, long, c("patch", "year", "population")),
     matrices = `names<-`(matrices, path),
     scale = `names<-`(vapply(runs, `[[`, numeric(1L), "scale"), path)

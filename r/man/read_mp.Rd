@@ -17,9 +17,13 @@ read_mp(path, start_year, cores = getOption("zavoduzad.cores", 1L))
 }
 \value{
   A list:
-  \item{patches}{a data frame \code{file}, \code{name}, \code{x}, \code{y},
-    one row per distinct patch name (a later patch line of the same name
-    replaces the earlier one), in byte-wise name order.}
+  \item{patches}{a data frame \code{file}, \code{name}, \code{number},
+    \code{x}, \code{y}, one row per distinct patch name, in the order of
+    the file's patch list. \code{number} is the patch number, the position
+    of the patch's line in that list (1 for the first), which the header
+    \samp{Pop. N} of its population block names. A later patch line of the
+    same name replaces the earlier one: the patch then has the later line's
+    position, number and place in the order.}
   \item{populations}{a long data frame \code{file}, \code{patch},
     \code{year}, \code{population}, patch by patch in the order of
     \code{patches}, year by year. A \code{nan} of the file is \code{NaN}.}

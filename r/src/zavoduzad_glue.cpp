@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -111,13 +112,22 @@ Rcpp::CharacterVector TextColumn(const std::vector<std::string>& cells) {
   return column;
 }
 
-// What read_mp() returns of a run: the patches in name order, as a patch set
-// walks them, and a matrix with a row per patch and a column per year, NA
-// for a patch without population block.
-Rcpp::List RunContents(const TRun& run) {
-  const std::vector<std::size_t>& slots = run.SlotsByName();
+// What read_mp() returns of a run: the patches in the order of the file's
+// patch list, each with its patch number, the N of its block "Pop. N" (a
+// name on several lines counts as its last line, which gives its position),
+// and a matrix with a row per patch and a column per year, NA for a patch
+// without population block.
+Rcpp::List RunContents(const TRunReader::TNumberedRun& numbered) {
+  const TRun& run = numbered.Run;
+  std::vector<std::size_t> slots(run.PatchCount());
+  std::iota(slots.begin(), slots.end(), std::size_t{0});
+  std::sort(slots.begin(), slots.end(), [&](std::size_t a, std::size_t b) {
+    return numbered.PatchNumbers[a] < numbered.PatchNumbers[b];
+  });
   const std::size_t years = run.YearCount();
   Rcpp::CharacterVector names(slots.size());
+  // A patch list of more lines than an R integer holds would not fit memory.
+  Rcpp::IntegerVector numbers(slots.size());
   Rcpp::NumericVector xs(slots.size());
   Rcpp::NumericVector ys(slots.size());
   Rcpp::LogicalVector hasBlock(slots.size());
@@ -126,6 +136,7 @@ Rcpp::List RunContents(const TRun& run) {
   for (std::size_t r = 0; r < slots.size(); ++r) {
     const std::size_t slot = slots[r];
     names[r] = std::string(run.Name(slot));
+    numbers[r] = static_cast<int>(numbered.PatchNumbers[slot]);
     xs[r] = run.Position(slot).X;
     ys[r] = run.Position(slot).Y;
     hasBlock[r] = run.HoldsYears(slot);
@@ -136,10 +147,11 @@ Rcpp::List RunContents(const TRun& run) {
     }
     for (std::size_t year = 0; year < years; ++year) populations(r, year) = row[year];
   }
-  return Rcpp::List::create(
-      Rcpp::Named("scale") = run.Scale(), Rcpp::Named("name") = names, Rcpp::Named("x") = xs,
-      Rcpp::Named("y") = ys, Rcpp::Named("has_block") = hasBlock,
-      Rcpp::Named("first_year") = run.FirstYear(), Rcpp::Named("populations") = populations);
+  return Rcpp::List::create(Rcpp::Named("scale") = run.Scale(), Rcpp::Named("name") = names,
+                            Rcpp::Named("number") = numbers, Rcpp::Named("x") = xs,
+                            Rcpp::Named("y") = ys, Rcpp::Named("has_block") = hasBlock,
+                            Rcpp::Named("first_year") = run.FirstYear(),
+                            Rcpp::Named("populations") = populations);
 }
 
 }  // namespace
@@ -220,11 +232,11 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
 // [[Rcpp::export]]
 Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
   return ResultOrError([&] {
-    const TRun run = RunInterruptibly([=] {
-      return TRunReader::Load(path, startYear, TRun::TContent::kPopulations,
-                              TArguments::ThreadCountFromEnvironment());
+    const TRunReader::TNumberedRun numbered = RunInterruptibly([=] {
+      return TRunReader::LoadNumbered(path, startYear, TRun::TContent::kPopulations,
+                                      TArguments::ThreadCountFromEnvironment());
     });
-    return RunContents(run);
+    return RunContents(numbered);
   });
 }
 

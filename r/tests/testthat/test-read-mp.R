@@ -1,10 +1,11 @@
 test_that("the bundled example's patches, populations and scale", {
   run <- read_mp(example_file(), 2000)
   expect_named(run, c("patches", "populations", "matrices", "scale"))
-  expect_named(run$patches, c("file", "name", "x", "y"))
-  expect_identical(nrow(run$patches), 12L)
-  # Name order, byte by byte, as every walk of the library runs.
-  expect_identical(run$patches$name, sort(run$patches$name, method = "radix"))
+  expect_named(run$patches, c("file", "name", "number", "x", "y"))
+  # The file's order, not "1", "10", "11", ... as text sorts the names.
+  expect_identical(run$patches$name, as.character(1:12))
+  expect_identical(run$patches$number, 1:12)
+  expect_identical(run$patches$x[10:12], c(30, 5, 15))
   expect_named(run$populations, c("file", "patch", "year", "population"))
   expect_identical(nrow(run$populations), 12L * 13L)
   expect_identical(unique(run$populations$year), 2000:2012)
@@ -23,16 +24,23 @@ test_that("the bundled example's patches, populations and scale", {
 })
 
 test_that("odd files read as the library reads them", {
-  # Two patch lines of one name leave the later patch.
+  # Two patch lines of one name leave the later patch, with the number of
+  # its line, in the file's order of the lines kept; blocks come in any order.
   repeated <- read_mp(fixture("corpus", "repeated_names_and_blocks.mp"), 2000)
-  expect_false(anyDuplicated(repeated$patches$name) > 0L)
+  expect_identical(repeated$patches$name, c("A", "B", "C"))
+  expect_identical(repeated$patches$number, 2:4)
+  expect_identical(repeated$patches$y, c(0, 3, 3))
+  expect_identical(repeated$populations$patch, rep(c("A", "B", "C"), each = 2L))
+  expect_identical(rownames(repeated$matrices[[1L]]), c("A", "B", "C"))
+  expect_identical(repeated$matrices[[1L]]["C", ], c(`2000` = 1, `2001` = 1))
   # A patch list without population section: patches, no populations.
   file <- tempfile(fileext = ".mp")
   on.exit(unlink(file))
   writeLines(c("Patches only", "B,3,4,x.KCH", "A,1,2", "Migration"), file)
   listed <- read_mp(file, 2000)
-  expect_identical(listed$patches$name, c("A", "B"))
-  expect_identical(listed$patches$x, c(1, 3))
+  expect_identical(listed$patches$name, c("B", "A"))
+  expect_identical(listed$patches$number, 1:2)
+  expect_identical(listed$patches$x, c(3, 1))
   expect_identical(nrow(listed$populations), 0L)
   expect_identical(dim(listed$matrices[[1L]]), c(2L, 0L))
   # No time step: no year either.
