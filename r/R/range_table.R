@@ -101,7 +101,24 @@ mcp_percent_options <- function(mcp_percent, call) {
   }
   options <- as.vector(rbind("--mcp-percent", full_text(mcp_percent)))
   check_range_options(options, "mcp_percent", call)
+  warn_percent_scale(mcp_percent, call)
   options
+}
+
+# The edge shares run from 0 to 1 and the percents from 0 to 100: when every
+# percent is at most 1, a share was most likely meant. The values stand.
+warn_percent_scale <- function(mcp_percent, call) {
+  if (any(mcp_percent > 1)) return(invisible())
+  spoken <- function(texts) {
+    if (length(texts) == 1L) return(texts)
+    paste(paste(texts[-length(texts)], collapse = ", "), "and", texts[[length(texts)]])
+  }
+  given <- full_text(mcp_percent)
+  warning(simpleWarning(sprintf(
+    "'mcp_percent' is on a 0-100 scale: %s %s %s of each year's occupied patches; did you mean %s?",
+    spoken(given), if (length(given) == 1L) "keeps" else "keep", spoken(paste(given, "%")),
+    spoken(sprintf("%.12g", mcp_percent * 100))
+  ), call))
 }
 
 # Numbers as text in full precision: the command names its columns after the

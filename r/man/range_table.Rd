@@ -40,7 +40,10 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
     the area of the MCP of the P \% of each year's occupied patches nearest
     to their centroid (the number kept is P \% of them rounded up, the
     earlier name first among equally near ones; fewer than three kept
-    patches give 0). \code{100} gives \code{mcp_area}.}
+    patches give 0). \code{100} gives \code{mcp_area}. When every value
+    is at most 1, a share (0 to 1, as in \code{edges}) was most likely
+    meant: the call warns that the scale is 0 to 100 and names the percents
+    meant (95 for 0.95), and computes the values as given.}
   \item{wkt}{\code{TRUE} adds the last column, \code{mcp_wkt}: each year's
     MCP as Well-Known Text, the text of the command's \option{--wkt}
     (\code{"POLYGON ((x y, ...))"}, \code{"LINESTRING (...)"} when the

@@ -23,6 +23,27 @@ test_that("mcp_percent gives the README's worked example", {
   expect_true("mcp_area_33.333333333333336" %in% names(third))
 })
 
+test_that("mcp_percent values all at most 1 warn that the scale is 0-100, and still count", {
+  file <- fixture("range", "outlier.mp")
+  expect_warning(
+    table <- range_table(file, 2000, mcp_percent = 0.95),
+    paste("'mcp_percent' is on a 0-100 scale: 0.95 keeps 0.95 % of each year's occupied",
+          "patches; did you mean 95?"),
+    fixed = TRUE
+  )
+  expect_true("mcp_area_0.95" %in% names(table))
+  expect_warning(
+    range_table(file, 2000, mcp_percent = c(1, 0.57, 0.001)),
+    "1, 0.57 and 0.001 keep 1 %, 0.57 % and 0.001 % of each year's occupied patches; did you mean 100, 57 and 0.1?",
+    fixed = TRUE
+  )
+  # One value above 1 shows that the scale is known.
+  expect_warning(range_table(file, 2000, mcp_percent = c(0.5, 50)), NA)
+  expect_warning(range_table(file, 2000, mcp_percent = 1.5), NA)
+  skip_if_not_installed("sf")
+  expect_warning(range_sf(file, 2000, mcp_percent = 0.5), "did you mean 50?", fixed = TRUE)
+})
+
 test_that("range_sf gives the table with the shapes as sf geometries of area mcp_area", {
   skip_if_not_installed("sf")
   shapes <- 0L
