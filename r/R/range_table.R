@@ -7,9 +7,14 @@ range_table <- function(path, start_year, edges = NULL, smooth = NULL, shifts = 
 }
 
 range_sf <- function(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
-                     clean = NULL, mcp_percent = NULL, cores = getOption("zavoduzad.cores", 1L)) {
+                     clean = NULL, mcp_percent = NULL, crs = NA,
+                     cores = getOption("zavoduzad.cores", 1L)) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
+  # Checked before the files are read: sf's own words name a bad one.
+  crs <- tryCatch(sf::st_crs(crs), error = function(e) {
+    argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
+  })
   table <- read_range_table(path, start_year, edges, smooth, shifts, clean, mcp_percent, TRUE,
                             cores, call)
   # A year without occupied patch has no shape: the empty geometry, whose
@@ -18,7 +23,7 @@ range_sf <- function(path, start_year, edges = NULL, smooth = NULL, shifts = FAL
   shapes[is.na(shapes)] <- "GEOMETRYCOLLECTION EMPTY"
   table$mcp_wkt <- NULL
   class(table) <- "data.frame"
-  table$mcp <- sf::st_as_sfc(shapes)
+  table$mcp <- sf::st_as_sfc(shapes, crs = crs)
   sf::st_sf(table, sf_column_name = "mcp")
 }
 

@@ -11,20 +11,28 @@
 }
 \usage{
 range_sf(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
-         clean = NULL, mcp_percent = NULL, cores = getOption("zavoduzad.cores", 1L))
+         clean = NULL, mcp_percent = NULL, crs = NA,
+         cores = getOption("zavoduzad.cores", 1L))
 }
 \arguments{
   \item{path, start_year, edges, smooth, shifts, clean, mcp_percent, cores}{as
     for \code{\link{range_table}}.}
+  \item{crs}{the coordinate reference system of the shapes, anything that
+    \code{sf::st_crs()} takes: an EPSG code such as \code{3035}, a text
+    such as \code{"EPSG:3035"} or WKT, or a \code{crs} object. The
+    default \code{NA} sets none. It names the system that the file's
+    coordinates are in; nothing is transformed.}
 }
 \value{
   An \pkg{sf} data frame with the columns of \code{\link{range_table}}
   (\code{file} first) and the geometry column \code{mcp} in place of the
   text column \code{mcp_wkt}, read from the same Well-Known Text. The
-  coordinates are those of the MP file, with no coordinate reference system
-  (set one with \code{sf::st_set_crs()}); \code{sf::st_area()} of each shape
-  is the year's \code{mcp_area}. Without \pkg{sf} the call stops with an
-  error of class \code{zavoduzad_argument_error}.
+  coordinates are those of the MP file, in the coordinate reference system
+  \code{crs} (none by default, so that a file written with
+  \code{sf::st_write()} has an undefined one); for a system in metres or
+  none, \code{sf::st_area()} of each shape is the year's \code{mcp_area}.
+  Without \pkg{sf}, or with a \code{crs} that \pkg{sf} does not know, the
+  call stops with an error of class \code{zavoduzad_argument_error}.
 }
 \seealso{\code{\link{range_table}}}
 \examples{
@@ -32,6 +40,14 @@ if (requireNamespace("sf", quietly = TRUE)) {
   file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
   ranges <- range_sf(file, 2000)
   ranges[ranges$year == 2004, ]
-  plot(ranges["year"])
+  # The outline of each year's range, coloured by year, the later on top.
+  outlines <- sf::st_boundary(ranges[ranges$mcp_area > 0, ])
+  colours <- hcl.colors(nrow(outlines), "viridis")
+  plot(sf::st_geometry(outlines), col = colours, lwd = 2, axes = TRUE,
+       main = "Range outline by year")
+  legend("topright", legend = outlines$year, col = colours, lwd = 2,
+         cex = 0.7, bty = "n")
+  # Coordinates in a known system, here metres of the European grid.
+  sf::st_crs(range_sf(file, 2000, crs = 3035))$input
 }
 }

@@ -89,3 +89,19 @@ test_that("range_sf without sf is an argument error that says what to install", 
     "install.packages(\"zavoduzad.no.such.package\")"
   ))
 })
+
+test_that("range_sf sets the coordinate reference system that crs names, none by default", {
+  skip_if_not_installed("sf")
+  file <- fixture("range", "edge_point.mp")
+  expect_true(is.na(sf::st_crs(range_sf(file, 2000))))
+  for (crs in list(3035, "EPSG:3035", sf::st_crs(3035))) {
+    ranges <- range_sf(file, 2000, crs = crs)
+    expect_identical(sf::st_crs(ranges), sf::st_crs(3035))
+    expect_identical(sf::st_crs(ranges$mcp), sf::st_crs(3035))
+    # The shapes stay those of the file: only their reference changes.
+    expect_identical(sf::st_as_text(ranges$mcp), sf::st_as_text(range_sf(file, 2000)$mcp))
+  }
+  failure <- condition_of(range_sf(file, 2000, crs = "no such system"))
+  expect_s3_class(failure, "zavoduzad_argument_error")
+  expect_match(conditionMessage(failure), "^'crs' is not a coordinate reference system: ")
+})
