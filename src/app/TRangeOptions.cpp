@@ -211,7 +211,7 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
   }
 }
 
-// The texts joined as a list is read: "a", "a and b", "a, b and c".
+// The texts joined as a list reads aloud: "a", "a and b", "a, b and c".
 std::string SpokenList(const std::vector<std::string>& texts) {
   std::string list;
   for (std::size_t i = 0; i < texts.size(); ++i) {
