@@ -84,9 +84,11 @@ std::size_t PeakBytesOf(const std::function<void()>& work) {
 constexpr std::size_t kPatches = 20000;
 
 // A patch list of kPatches lines, named as models number them ("P1" ...),
-// and no population section.
+// and no population section. Each test writes its own file, named after it:
+// ctest runs the tests of the suite side by side.
 std::string WritePatchList() {
-  const std::string path = testing::TempDir() + "peak_heap_patch_list.mp";
+  const std::string path = testing::TempDir() + "peak_heap_patch_list_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".mp";
   std::ofstream file(path, std::ios::binary);
   file << "Patches only\nCell size 1 km\n";
   for (std::size_t i = 1; i <= kPatches; ++i) {
