@@ -24,6 +24,15 @@
 #include "model/TPopulationRows.h"  // the compact population rows of a TRun
 #include "model/TRun.h"  // one read of an MP file: names, positions, populations in 2, 4 or 8 bytes
 
+// ---- The range table: a typed request in, named and typed columns out
+#include "model/TShortestText.h"   // the shortest text of a number, as every table writes it
+#include "report/TRangePicture.h"  // what the picture of a range shows, from a table and a run
+#include "report/TRangeReport.h"   // the yearly range table of a run
+#include "report/TRangeRequest.h"  // what the table shows: edges, cleaning, smoothing, shifts, ...
+#include "report/TRangeSvg.h"      // the picture as SVG
+#include "report/TRangeTable.h"    // the table as values
+#include "report/TWktText.h"       // a hull as Well-Known Text
+
 // ---- Analyses of patch sets and centroid series (the same numbers as the engine)
 #include "analysis/TCentroidTools.h"  // year span, MCP areas, smoothing, centroids, subpopulations,
                                       // cleaning, series smoothing and range shifts

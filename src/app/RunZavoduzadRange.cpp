@@ -6,10 +6,16 @@
 #include "app/TArguments.h"
 #include "app/TCommand.h"
 #include "app/TRangeOptions.h"
-#include "app/TRangeReport.h"
 #include "app/TRangeSettings.h"
+#include "app/TRangeTableText.h"
 #include "app/TVersion.h"
+#include "io/TMessageText.h"
+#include "io/TOutputFile.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
+#include "report/TRangePicture.h"
+#include "report/TRangeReport.h"
+#include "report/TRangeSvg.h"
 
 namespace zavoduzad {
 
@@ -36,11 +42,26 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
             }};
   }
   const unsigned threads = TArguments::ThreadCount(settings.Threads);
+  const bool drawing = !settings.SvgFile.empty();
+  // Refused before the file is read: the picture would take its place.
+  if (drawing && TOutputFile::IsInput(settings.SvgFile, settings.MPFile)) {
+    throw TZavoduzadError("Cannot write SVG file " + TMessageText::Quote(settings.SvgFile) +
+                          ": it is the MP file");
+  }
+  TRangeReport report(
+      TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations, threads),
+      settings.Request, threads);
+  if (drawing) {
+    TRangeSvg::Write(settings.SvgFile,
+                     TRangePicture::Of(report.Table(), report.Run(), settings.MPFile, threads));
+  }
   // The whole table is computed before the first row is written.
-  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, threads));
-  return {
-      0, TRangeOptions::PercentScaleWarning(settings),
-      [table, delimiter = settings.Delimiter](TTextWriter& out) { table->Write(out, delimiter); }};
+  auto table = std::make_shared<const TRangeTable>(report.TakeTable());
+  std::string warning = settings.Request.PercentScaleWarning("--mcp-percent P");
+  if (!warning.empty()) warning = "Warning: " + warning;
+  return {0, warning, [table, delimiter = settings.Delimiter](TTextWriter& out) {
+            TRangeTableText::Write(*table, out, delimiter);
+          }};
 }
 
 }  // namespace

@@ -78,13 +78,7 @@ std::optional<int32_t> ParseWholeInt32(std::string_view text) {
   return value;
 }
 
-std::string ShortestText(double value) {
-  char digits[32];
-  const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
-
-TRangeSettings::TEdge ParseEdge(const std::string& value) {
+TRangeRequest::TEdge ParseEdge(const std::string& value) {
   const std::size_t firstComma = value.find(',');
   const std::size_t secondComma =
       firstComma == std::string::npos ? std::string::npos : value.find(',', firstComma + 1);
@@ -97,17 +91,16 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
   const std::string_view axis = text.substr(firstComma + 1, secondComma - firstComma - 1);
   const std::string_view end = text.substr(secondComma + 1);
 
-  TRangeSettings::TEdge edge;
+  TRangeRequest::TEdge edge;
   const std::optional<double> number = ParseWholeDouble(share, "--edge SHARE", value);
   if (!number) {
     throw TZavoduzadError("--edge SHARE is not a number: " + TMessageText::Excerpt(value));
   }
-  if (!(*number > 0 && *number <= 1)) {
-    throw TZavoduzadError("--edge SHARE must be greater than 0 and at most 1: " +
+  if (!TRangeRequest::IsShare(*number)) {
+    throw TZavoduzadError(std::string("--edge SHARE ") + TRangeRequest::kShareRule + ": " +
                           TMessageText::Excerpt(value));
   }
   edge.Share = *number;
-  edge.ShareText = ShortestText(*number);
   if (axis != "X" && axis != "Y") {
     throw TZavoduzadError("--edge AXIS must be X or Y: " + TMessageText::Excerpt(value));
   }
@@ -120,14 +113,13 @@ TRangeSettings::TEdge ParseEdge(const std::string& value) {
 }
 
 void AddEdge(const std::string& value, TRangeSettings& settings) {
-  const TRangeSettings::TEdge edge = ParseEdge(value);
-  for (const TRangeSettings::TEdge& earlier : settings.Edges) {
-    if (earlier.Share == edge.Share && earlier.Axis == edge.Axis &&
-        earlier.FromLow == edge.FromLow) {
+  const TRangeRequest::TEdge edge = ParseEdge(value);
+  for (const TRangeRequest::TEdge& earlier : settings.Request.Edges) {
+    if (earlier == edge) {
       throw TZavoduzadError("--edge " + TMessageText::Excerpt(value) + " is given twice");
     }
   }
-  settings.Edges.push_back(edge);
+  settings.Request.Edges.push_back(edge);
 }
 
 void AddMcpPercent(const std::string& value, TRangeSettings& settings) {
@@ -135,16 +127,16 @@ void AddMcpPercent(const std::string& value, TRangeSettings& settings) {
   if (!percent) {
     throw TZavoduzadError("--mcp-percent P is not a number: " + TMessageText::Excerpt(value));
   }
-  if (!(*percent > 0 && *percent <= 100)) {
-    throw TZavoduzadError("--mcp-percent P must be greater than 0 and at most 100: " +
+  if (!TRangeRequest::IsPercent(*percent)) {
+    throw TZavoduzadError(std::string("--mcp-percent P ") + TRangeRequest::kPercentRule + ": " +
                           TMessageText::Excerpt(value));
   }
-  for (const TRangeSettings::TMcpPercent& earlier : settings.McpPercents) {
-    if (earlier.Percent == *percent) {
+  for (const double earlier : settings.Request.McpPercents) {
+    if (earlier == *percent) {
       throw TZavoduzadError("--mcp-percent " + TMessageText::Excerpt(value) + " is given twice");
     }
   }
-  settings.McpPercents.push_back({*percent, ShortestText(*percent)});
+  settings.Request.McpPercents.push_back(*percent);
 }
 
 void SetSmoothing(const std::string& value, TRangeSettings& settings) {
@@ -161,28 +153,27 @@ void SetSmoothing(const std::string& value, TRangeSettings& settings) {
     if (!alpha) {
       throw TZavoduzadError("--smooth exp: ALPHA is not a number: " + TMessageText::Excerpt(value));
     }
-    settings.Smoothing = TRangeSettings::TSmoothingMethod::kExponential;
-    settings.Alpha = *alpha;
+    settings.Request.Smoothing = {TRangeRequest::TSmoothingMethod::kExponential, 0, *alpha};
     return;
   }
   const std::optional<int32_t> window = ParseWholeInt32(parameter);
-  if (!window || *window < 1) {
-    throw TZavoduzadError(
-        "--smooth " + method +
-        ": W must be a whole number from 1 to 2147483647: " + TMessageText::Excerpt(value));
+  if (!window || !TRangeRequest::IsWindow(*window)) {
+    throw TZavoduzadError("--smooth " + method + ": W " + TRangeRequest::kWindowRule + ": " +
+                          TMessageText::Excerpt(value));
   }
-  settings.Smoothing = method == "median" ? TRangeSettings::TSmoothingMethod::kMedian
-                                          : TRangeSettings::TSmoothingMethod::kMovingAverage;
-  settings.Window = *window;
+  settings.Request.Smoothing = {method == "median"
+                                    ? TRangeRequest::TSmoothingMethod::kMedian
+                                    : TRangeRequest::TSmoothingMethod::kMovingAverage,
+                                *window, 0};
 }
 
 void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
   const std::optional<int32_t> runLength = ParseWholeInt32(value);
-  if (!runLength || *runLength < 0) {
-    throw TZavoduzadError("--clean K must be a whole number from 0 to 2147483647: " +
+  if (!runLength || !TRangeRequest::IsRunLength(*runLength)) {
+    throw TZavoduzadError(std::string("--clean K ") + TRangeRequest::kCleanRule + ": " +
                           TMessageText::Excerpt(value));
   }
-  settings.CleanRunLength = *runLength;
+  settings.Request.CleanRunLength = *runLength;
 }
 
 bool IsValueOption(const std::string& name) {
@@ -211,38 +202,7 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
   }
 }
 
-// The texts joined as a list reads aloud: "a", "a and b", "a, b and c".
-std::string SpokenList(const std::vector<std::string>& texts) {
-  std::string list;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) list += i + 1 == texts.size() ? " and " : ", ";
-    list += texts[i];
-  }
-  return list;
-}
-
 }  // namespace
-
-std::string TRangeOptions::PercentScaleWarning(const TRangeSettings& settings) {
-  if (settings.McpPercents.empty()) return "";
-  std::vector<std::string> given;
-  std::vector<std::string> percents;
-  std::vector<std::string> meant;
-  for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
-    if (mcp.Percent > 1) return "";
-    given.push_back(mcp.Text);
-    percents.push_back(mcp.Text + " %");
-    // Twelve digits drop the last-bit noise of the product (0.57 * 100 is
-    // 56.99999999999999) and keep every digit that a share is written with.
-    char digits[32];
-    const std::to_chars_result result = std::to_chars(
-        digits, digits + sizeof digits, mcp.Percent * 100, std::chars_format::general, 12);
-    meant.push_back(std::string(digits, result.ptr));
-  }
-  return "Warning: --mcp-percent P is on a 0-100 scale: " + SpokenList(given) +
-         (given.size() == 1 ? " keeps " : " keep ") + SpokenList(percents) +
-         " of each year's occupied patches; did you mean " + SpokenList(meant) + "?";
-}
 
 TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   TRangeSettings settings;
@@ -279,7 +239,7 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
         settings.Version = true;
         return settings;
       }
-      (name == "--wkt" ? settings.Wkt : settings.Shifts) = true;
+      (name == "--wkt" ? settings.Request.Wkt : settings.Request.Shifts) = true;
       continue;
     }
     if (!IsValueOption(name)) {

@@ -24,11 +24,6 @@ class TRangeOptions {
   // mistake: an unknown option, a missing or malformed value, a missing or
   // extra operand.
   static TRangeSettings Parse(const std::vector<std::string>& arguments);
-
-  // A warning for standard error when every --mcp-percent P is at most 1:
-  // most likely a share (0.95) meant as a percent (95), since the shares of
-  // --edge run from 0 to 1. Empty otherwise. The values stand as given.
-  static std::string PercentScaleWarning(const TRangeSettings& settings);
 };
 
 }  // namespace zavoduzad

@@ -10,17 +10,17 @@
 namespace zavoduzad {
 namespace {
 
-using TMethod = TRangeSettings::TSmoothingMethod;
+using TMethod = TRangeRequest::TSmoothingMethod;
 
 TEST(TRangeOptionsTest, OperandsAloneGiveTheDefaults) {
   const TRangeSettings settings = TRangeOptions::Parse({"run.mp", "2000"});
   EXPECT_EQ(settings.MPFile, "run.mp");
   EXPECT_EQ(settings.StartYear, 2000);
   EXPECT_EQ(settings.Delimiter, ",");
-  EXPECT_FALSE(settings.CleanRunLength.has_value());
-  EXPECT_TRUE(settings.Edges.empty());
-  EXPECT_EQ(settings.Smoothing, TMethod::kNone);
-  EXPECT_FALSE(settings.Shifts);
+  EXPECT_FALSE(settings.Request.CleanRunLength.has_value());
+  EXPECT_TRUE(settings.Request.Edges.empty());
+  EXPECT_EQ(settings.Request.Smoothing.Method, TMethod::kNone);
+  EXPECT_FALSE(settings.Request.Shifts);
   EXPECT_FALSE(settings.Help);
 }
 
@@ -33,10 +33,10 @@ TEST(TRangeOptionsTest, OptionsInEitherFormAnywhereLastOneWins) {
   EXPECT_EQ(settings.MPFile, "run.mp");
   EXPECT_EQ(settings.StartYear, 1990);
   EXPECT_EQ(settings.Delimiter, "\t");
-  EXPECT_EQ(settings.CleanRunLength, 0);
-  EXPECT_EQ(settings.Smoothing, TMethod::kExponential);
-  EXPECT_EQ(settings.Alpha, 1.5);
-  EXPECT_TRUE(settings.Shifts);
+  EXPECT_EQ(settings.Request.CleanRunLength, 0);
+  EXPECT_EQ(settings.Request.Smoothing.Method, TMethod::kExponential);
+  EXPECT_EQ(settings.Request.Smoothing.Alpha, 1.5);
+  EXPECT_TRUE(settings.Request.Shifts);
 }
 
 TEST(TRangeOptionsTest, SmoothingMethodsTakeTheirParameter) {
@@ -54,9 +54,9 @@ TEST(TRangeOptionsTest, SmoothingMethodsTakeTheirParameter) {
   };
   for (const Case& c : cases) {
     const TRangeSettings settings = TRangeOptions::Parse({"--smooth", c.value, "run.mp", "1"});
-    EXPECT_EQ(settings.Smoothing, c.method) << c.value;
-    EXPECT_EQ(settings.Window, c.window) << c.value;
-    EXPECT_EQ(settings.Alpha, c.alpha) << c.value;
+    EXPECT_EQ(settings.Request.Smoothing.Method, c.method) << c.value;
+    EXPECT_EQ(settings.Request.Smoothing.Window, c.window) << c.value;
+    EXPECT_EQ(settings.Request.Smoothing.Alpha, c.alpha) << c.value;
   }
 }
 
@@ -64,16 +64,16 @@ TEST(TRangeOptionsTest, SmoothingMethodsTakeTheirParameter) {
 TEST(TRangeOptionsTest, EdgesKeepTheirOrderAndNameTheShareShortest) {
   const TRangeSettings settings = TRangeOptions::Parse(
       {"--edge", "0.10,Y,high", "run.mp", "--edge=1,X,low", "2000", "--edge", "1e-1,X,high"});
-  ASSERT_EQ(settings.Edges.size(), 3u);
-  EXPECT_EQ(settings.Edges[0].Share, 0.1);
-  EXPECT_EQ(settings.Edges[0].ShareText, "0.1");
-  EXPECT_EQ(settings.Edges[0].Axis, 'Y');
-  EXPECT_FALSE(settings.Edges[0].FromLow);
-  EXPECT_EQ(settings.Edges[1].ShareText, "1");
-  EXPECT_EQ(settings.Edges[1].Axis, 'X');
-  EXPECT_TRUE(settings.Edges[1].FromLow);
-  EXPECT_EQ(settings.Edges[2].ShareText, "0.1");
-  EXPECT_FALSE(settings.Edges[2].FromLow);
+  ASSERT_EQ(settings.Request.Edges.size(), 3u);
+  EXPECT_EQ(settings.Request.Edges[0].Share, 0.1);
+  EXPECT_EQ(TRangeRequest::EdgeName(settings.Request.Edges[0]), "edge_Y_high_0.1");
+  EXPECT_EQ(settings.Request.Edges[0].Axis, 'Y');
+  EXPECT_FALSE(settings.Request.Edges[0].FromLow);
+  EXPECT_EQ(TRangeRequest::EdgeName(settings.Request.Edges[1]), "edge_X_low_1");
+  EXPECT_EQ(settings.Request.Edges[1].Axis, 'X');
+  EXPECT_TRUE(settings.Request.Edges[1].FromLow);
+  EXPECT_EQ(TRangeRequest::EdgeName(settings.Request.Edges[2]), "edge_X_high_0.1");
+  EXPECT_FALSE(settings.Request.Edges[2].FromLow);
 }
 
 // "--" ends the options; a value is the next argument whatever it looks
@@ -84,7 +84,7 @@ TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
   EXPECT_EQ(settings.StartYear, -5);
   settings = TRangeOptions::Parse({"--delimiter", "--shifts", "-", "2000"});
   EXPECT_EQ(settings.Delimiter, "--shifts");
-  EXPECT_FALSE(settings.Shifts);
+  EXPECT_FALSE(settings.Request.Shifts);
   EXPECT_EQ(settings.MPFile, "-");
   EXPECT_EQ(settings.StartYear, 2000);
 }
@@ -122,8 +122,9 @@ TEST(TRangeOptionsTest, HelpAndVersionStopTheReading) {
 // A number in full that leaves the range of a double says which way it left:
 // the subnormal 1e-310 is still a double, 1e-400 is not.
 TEST(TRangeOptionsTest, NumbersBeyondADoubleSaySo) {
-  EXPECT_EQ(TRangeOptions::Parse({"--edge", "1e-310,X,low", "run.mp", "1"}).Edges[0].ShareText,
-            "1e-310");
+  EXPECT_EQ(TRangeRequest::EdgeName(
+                TRangeOptions::Parse({"--edge", "1e-310,X,low", "run.mp", "1"}).Request.Edges[0]),
+            "edge_X_low_1e-310");
   struct Case {
     std::vector<std::string> arguments;
     const char* message;

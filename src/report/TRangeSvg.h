@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TRangePicture.h"
+#include "report/TRangePicture.h"
 
 namespace zavoduzad {
 

@@ -1,25 +1,19 @@
-#include "app/TWktText.h"
+#include "report/TWktText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 #include "geometry/TPointTools.h"
+#include "model/TShortestText.h"
 
 namespace zavoduzad {
 
 namespace {
 
-void AppendNumber(std::string& text, double value) {
-  char digits[32];
-  const std::to_chars_result shortest = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, shortest.ptr);
-}
-
 void AppendPoint(std::string& text, const TPoint& point) {
-  AppendNumber(text, point.X);
+  TShortestText::Append(text, point.X);
   text += ' ';
-  AppendNumber(text, point.Y);
+  TShortestText::Append(text, point.Y);
 }
 
 bool LessByXThenY(const TPoint& a, const TPoint& b) {

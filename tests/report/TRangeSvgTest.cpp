@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TRangeSvg.h"
+#include "report/TRangeSvg.h"
 
 namespace zavoduzad {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/TRangeSvg.h"
+#include "report/TRangeSvg.h"
 
 #include <algorithm>
 #include <array>

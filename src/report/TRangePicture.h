@@ -7,6 +7,8 @@
 
 #include "model/TPoint.h"
 #include "model/TPointSeries.h"
+#include "model/TRun.h"
+#include "report/TRangeTable.h"
 
 namespace zavoduzad {
 
@@ -22,6 +24,14 @@ struct TRangePicture {
   std::vector<std::pair<std::string, TPointSeries>> Edges;  // column name, centroids
   std::vector<double> Areas;
   std::vector<double> Totals;
+
+  // The picture of `table`, a range table of `run` as TRangeReport made it
+  // (the run as analysed), read from `path` ("-" for standard input), whose
+  // name without folders starts the title. The track and the edges are the
+  // table's columns, as printed; the hulls are computed on up to `threads`
+  // threads.
+  static TRangePicture Of(const TRangeTable& table, const TRun& run, const std::string& path,
+                          unsigned threads = 1);
 };
 
 }  // namespace zavoduzad

@@ -1,0 +1,62 @@
+#include "report/TRangePicture.h"
+
+#include <cstddef>
+
+#include "analysis/TRunTools.h"
+#include "io/TFileSource.h"
+
+namespace zavoduzad {
+
+namespace {
+
+// "twelve_patches.mp, 2000 to 2012: MCP, weighted centroid": the file's
+// name, without its folders, and the years.
+std::string PictureTitle(const std::string& path, const TRun& run) {
+  std::string title = path == TFileSource::kStandardInput
+                          ? std::string("standard input")
+                          : path.substr(path.find_last_of(TFileSource::kFolderEnds) + 1);
+  if (run.YearCount() > 0) {
+    title += ", " + std::to_string(run.FirstYear()) + " to " + std::to_string(run.Years().back()) +
+             ": MCP, weighted centroid";
+  }
+  return title;
+}
+
+// The points of the columns name_x and name_y.
+TPointSeries PointsOf(const TRangeTable& table, const std::string& name, int32_t firstYear) {
+  const TRangeTable::TNumbers& xs = *table.Numbers(name + "_x");
+  const TRangeTable::TNumbers& ys = *table.Numbers(name + "_y");
+  TPointSeries series{firstYear, {}};
+  for (std::size_t i = 0; i < xs.size(); ++i) series.Points.push_back({xs[i], ys[i]});
+  return series;
+}
+
+bool IsEdgeX(const std::string& name) {
+  return name.rfind("edge_", 0) == 0 && name.size() > 2 &&
+         name.compare(name.size() - 2, 2, "_x") == 0;
+}
+
+}  // namespace
+
+TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run, const std::string& path,
+                                unsigned threads) {
+  TRangePicture picture;
+  picture.Title = PictureTitle(path, run);
+  picture.Years = run.Years();
+  for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
+    picture.Patches.push_back(run.Position(slot));
+  }
+  picture.Hulls = TRunTools::YearlyMcpHulls(run, threads);
+  const int32_t firstYear = run.FirstYear();
+  picture.Track = PointsOf(table, "weighted", firstYear);
+  for (const TRangeTable::TColumn& column : table.Columns()) {
+    if (!IsEdgeX(column.Name)) continue;
+    const std::string name = column.Name.substr(0, column.Name.size() - 2);
+    picture.Edges.emplace_back(name, PointsOf(table, name, firstYear));
+  }
+  picture.Areas = *table.Numbers("mcp_area");
+  picture.Totals = *table.Numbers("total_population");
+  return picture;
+}
+
+}  // namespace zavoduzad

@@ -1,0 +1,161 @@
+#include "report/TRangeReport.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/TRunTools.h"
+#include "model/TShortestText.h"
+#include "report/TWktText.h"
+
+namespace zavoduzad {
+
+namespace {
+
+using TSmoothingMethod = TRangeRequest::TSmoothingMethod;
+
+// What the columns are computed from: the run, the request, and the yearly
+// sums that several columns share, made once.
+struct TReportInputs {
+  const TRun& Run;
+  const TRangeRequest& Request;
+  unsigned Threads;
+  TRunSums Sums;
+  TPointSeries Weighted;  // the weighted centroids as printed: smoothed when asked
+};
+
+TPointSeries Smooth(const TRangeRequest::TSmoothing& smoothing, TPointSeries series) {
+  const int32_t window = static_cast<int32_t>(smoothing.Window);
+  switch (smoothing.Method) {
+    case TSmoothingMethod::kMedian:
+      return TRunTools::MedianSmoothing(series, window);
+    case TSmoothingMethod::kMovingAverage:
+      return TRunTools::MovingAverage(series, window);
+    case TSmoothingMethod::kExponential:
+      return TRunTools::ExponentialSmoothing(series, smoothing.Alpha);
+    case TSmoothingMethod::kNone:
+      break;
+  }
+  return series;
+}
+
+// Each year's point minus that of the first year with a centroid (both
+// coordinates finite), the direction of the yearly shifts; the years before
+// it have no drift. RangeCoordShifts gives the base point minus each.
+TPointSeries DriftSinceFirstCentroid(const TPointSeries& series) {
+  std::size_t basePosition = 0;
+  while (basePosition < series.Size() && !(std::isfinite(series.Points[basePosition].X) &&
+                                           std::isfinite(series.Points[basePosition].Y))) {
+    ++basePosition;
+  }
+  if (basePosition == series.Size()) {
+    constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+    return {series.FirstYear, std::vector<TPoint>(series.Size(), TPoint{kMissing, kMissing})};
+  }
+  TPointSeries drift = TRunTools::RangeCoordShifts(series, static_cast<int32_t>(basePosition));
+  for (std::size_t i = basePosition; i < drift.Size(); ++i) {
+    // 0 - v rather than -v: the base year's shift of 0 stays 0, not -0.
+    drift.Points[i] = {0.0 - drift.Points[i].X, 0.0 - drift.Points[i].Y};
+  }
+  return drift;
+}
+
+// ---- The columns, one function each, in the order of kColumns.
+
+void AddTotals(TReportInputs& in, TRangeTable& table) {
+  table.AddColumn("total_population", in.Sums.Totals);
+}
+
+void AddOccupied(TReportInputs& in, TRangeTable& table) {
+  table.AddWholeColumn("occupied_patches", std::move(in.Sums.OccupiedCounts));
+}
+
+void AddMcpArea(TReportInputs& in, TRangeTable& table) {
+  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(in.Run, in.Threads));
+}
+
+void AddPercentMcpAreas(TReportInputs& in, TRangeTable& table) {
+  for (const double percent : in.Request.McpPercents) {
+    table.AddColumn(
+        "mcp_area_" + TShortestText::Of(percent),
+        TRunTools::YearlyMcpAreasOfPercent(in.Run, in.Sums.Centroids, percent, in.Threads));
+  }
+}
+
+void AddCentroid(TReportInputs& in, TRangeTable& table) {
+  table.AddPointColumns("centroid", Smooth(in.Request.Smoothing, std::move(in.Sums.Centroids)));
+}
+
+void AddWeighted(TReportInputs& in, TRangeTable& table) {
+  in.Weighted = Smooth(in.Request.Smoothing, std::move(in.Sums.WeightedCentroids));
+  table.AddPointColumns("weighted", in.Weighted);
+}
+
+void AddEdges(TReportInputs& in, TRangeTable& table) {
+  for (const TRangeRequest::TEdge& edge : in.Request.Edges) {
+    table.AddPointColumns(TRangeRequest::EdgeName(edge),
+                          Smooth(in.Request.Smoothing,
+                                 TRunTools::EdgeCentroids(in.Run, in.Sums.Totals, edge.Share,
+                                                          edge.Axis, edge.FromLow, in.Threads)));
+  }
+}
+
+// Shifts of the weighted centroid as printed: smoothed when asked.
+void AddShifts(TReportInputs& in, TRangeTable& table) {
+  table.AddPointColumns("shift", TRunTools::YearlyShifts(in.Weighted));
+  table.AddPointColumns("drift", DriftSinceFirstCentroid(in.Weighted));
+}
+
+void AddMcpWkt(TReportInputs& in, TRangeTable& table) {
+  std::vector<std::string> cells;
+  for (const std::vector<TPoint>& hull : TRunTools::YearlyMcpHulls(in.Run, in.Threads)) {
+    cells.push_back(TWktText::OfHull(hull));
+  }
+  table.AddTextColumn("mcp_wkt", std::move(cells));
+}
+
+bool Always(const TRangeRequest&) { return true; }
+bool WithPercents(const TRangeRequest& request) { return !request.McpPercents.empty(); }
+bool WithEdges(const TRangeRequest& request) { return !request.Edges.empty(); }
+bool WithShifts(const TRangeRequest& request) { return request.Shifts; }
+bool WithWkt(const TRangeRequest& request) { return request.Wkt; }
+
+// The table's columns after "year", in their order: whether the request
+// shows them, and the function that adds them. A later column may use what
+// an earlier one left in the inputs (the shifts use the weighted centroids);
+// a column that takes a sum moves it out, after every use of it before.
+struct TColumnRow {
+  bool (*Shown)(const TRangeRequest&);
+  void (*Add)(TReportInputs&, TRangeTable&);
+};
+constexpr TColumnRow kColumns[] = {
+    {Always, AddTotals},   {Always, AddOccupied},
+    {Always, AddMcpArea},  {WithPercents, AddPercentMcpAreas},
+    {Always, AddCentroid}, {Always, AddWeighted},
+    {WithEdges, AddEdges}, {WithShifts, AddShifts},
+    {WithWkt, AddMcpWkt},
+};
+
+// The run as the request has it analysed: cleaned when asked, which may
+// leave fewer years. Checks the request first.
+TRun Analysed(TRun run, const TRangeRequest& request, unsigned threads) {
+  request.Check();
+  if (!request.CleanRunLength) return run;
+  return TRunTools::Clean(std::move(run), static_cast<int32_t>(*request.CleanRunLength), threads);
+}
+
+}  // namespace
+
+TRangeReport::TRangeReport(TRun run, const TRangeRequest& request, unsigned threads)
+    : run_(Analysed(std::move(run), request, threads)), table_(run_.Years()) {
+  TReportInputs inputs{run_, request, threads, TRunTools::Sums(run_, threads), {}};
+  for (const TColumnRow& column : kColumns) {
+    if (column.Shown(request)) column.Add(inputs, table_);
+  }
+}
+
+}  // namespace zavoduzad

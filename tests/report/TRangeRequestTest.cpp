@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "model/TZavoduzadError.h"
+#include "report/TRangeRequest.h"
+
+namespace zavoduzad {
+namespace {
+
+using TMethod = TRangeRequest::TSmoothingMethod;
+
+std::string ProblemOf(const TRangeRequest& request) {
+  const std::optional<TRangeRequest::TProblem> problem = request.FindProblem();
+  return problem ? problem->Choice + ": " + problem->Message : "";
+}
+
+// The first broken rule, in the order of the request's members, named by
+// its choice; the values in their shortest form.
+TEST(TRangeRequestTest, FindsTheFirstProblem) {
+  TRangeRequest request;
+  EXPECT_EQ(ProblemOf(request), "");
+  request.McpPercents = {95, 0.5, 95};
+  EXPECT_EQ(ProblemOf(request), "mcp_percent: percent 95 is given twice");
+  request.McpPercents = {100.5};
+  EXPECT_EQ(ProblemOf(request),
+            "mcp_percent: percent 100.5 must be greater than 0 and at most 100");
+  request.Smoothing = {TMethod::kMovingAverage, 0, 0};
+  EXPECT_EQ(ProblemOf(request), "smoothing: window 0 must be a whole number from 1 to 2147483647");
+  request.Edges = {{0.1, 'Y', false}, {0.10, 'Y', false}};
+  EXPECT_EQ(ProblemOf(request), "edges: edge 0.1,Y,high is given twice");
+  request.Edges = {{0.1, 'Y', false}, {0.1, 'Y', true}, {1.5, 'X', true}};
+  EXPECT_EQ(ProblemOf(request), "edges: share 1.5 must be greater than 0 and at most 1");
+  request.CleanRunLength = int64_t{2147483648};
+  EXPECT_EQ(ProblemOf(request),
+            "clean: run length 2147483648 must be a whole number from 0 to 2147483647");
+  try {
+    request.Check();
+    ADD_FAILURE();
+  } catch (const TZavoduzadError& error) {
+    EXPECT_EQ(std::string(error.what()), ProblemOf(request));
+  }
+}
+
+// Exponential smoothing takes any weight, and a window is a median's or a
+// mean's alone.
+TEST(TRangeRequestTest, WindowsAreCheckedForTheMethodsThatUseThem) {
+  TRangeRequest request;
+  request.Smoothing = {TMethod::kExponential, 0, -2};
+  EXPECT_EQ(ProblemOf(request), "");
+  request.Smoothing = {TMethod::kMedian, 2147483647, 0};
+  EXPECT_EQ(ProblemOf(request), "");
+}
+
+TEST(TRangeRequestTest, PercentScaleWarningOnlyWhenEveryPercentIsAtMostOne) {
+  TRangeRequest request;
+  EXPECT_EQ(request.PercentScaleWarning("'mcp_percent'"), "");
+  request.McpPercents = {0.95};
+  EXPECT_EQ(request.PercentScaleWarning("'mcp_percent'"),
+            "'mcp_percent' is on a 0-100 scale: 0.95 keeps 0.95 % of each year's occupied "
+            "patches; did you mean 95?");
+  request.McpPercents = {0.5, 0.57, 1};
+  EXPECT_EQ(request.PercentScaleWarning("P"),
+            "P is on a 0-100 scale: 0.5, 0.57 and 1 keep 0.5 %, 0.57 % and 1 % of each year's "
+            "occupied patches; did you mean 50, 57 and 100?");
+  request.McpPercents = {0.5, 50};
+  EXPECT_EQ(request.PercentScaleWarning("P"), "");
+}
+
+}  // namespace
+}  // namespace zavoduzad
