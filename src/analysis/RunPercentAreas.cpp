@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "analysis/TExactFixed.h"
 #include "analysis/TRunTools.h"
 #include "geometry/TPointTools.h"
+#include "model/TShortestText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -21,10 +21,8 @@ namespace {
 
 void RequirePercent(double percent) {
   if (!(percent > 0 && percent <= 100)) {
-    char digits[32];
-    const std::to_chars_result shortest = std::to_chars(digits, digits + sizeof digits, percent);
     throw TZavoduzadError("The percent of an MCP must be greater than 0 and at most 100: " +
-                          std::string(digits, shortest.ptr));
+                          TShortestText::Of(percent));
   }
 }
 
@@ -163,8 +161,9 @@ std::size_t TRunTools::PercentKept(double percent, std::size_t occupied) {
   // for any P typed with 15 digits or fewer), and then
   // ceil(digits * occupied / 10^(2 - exponent)) in whole numbers: in
   // doubles, 64.4 * 250 / 100 comes out 161.00000000000003.
-  char text[32];
-  const char* const end = std::to_chars(text, text + sizeof text, percent).ptr;
+  const std::string shortest = TShortestText::Of(percent);
+  const char* const text = shortest.data();
+  const char* const end = text + shortest.size();
   uint64_t digits = 0;
   int exponent = 0;
   bool afterPoint = false;
