@@ -32,6 +32,7 @@ Rscript -e 'library(zavoduzad, lib.loc = commandArgs(TRUE)[[1]])
 tarball="$("$root/scripts/build-r-package.sh" "$out")"
 cd "$out"
 export ZAVODUZAD_BIN_DIR="${ZAVODUZAD_BIN_DIR:-$root/build/release/src}"
+export ZAVODUZAD_RANGE_CASES="$root/tests/r/range-table-cases.R"
 export _R_CHECK_FORCE_SUGGESTS_=false
 status=0
 R CMD check --no-manual "$tarball" || status=$?

@@ -44,12 +44,13 @@ check_cores <- function(cores, call) {
   check_whole(cores, "cores", 1L, call)
 }
 
-# The environment variable ZAVODUZAD_THREADS, which sets the threads of a
-# read as it sets the commands', refused in the commands' words when they
-# would refuse it.
-check_threads_variable <- function(call) {
-  message <- cpp_threads_variable_error()
-  if (nzchar(message)) argument_error(message, call)
+# The threads of a file read alone: those that the environment variable
+# ZAVODUZAD_THREADS sets, as for the commands, else every core. A value that
+# the commands refuse is refused in their words.
+thread_count <- function(call) {
+  result <- cpp_thread_count()
+  if (!is.null(result$error)) argument_error(result$error, call)
+  result$threads
 }
 
 check_flag <- function(value, name, call) {
@@ -57,6 +58,14 @@ check_flag <- function(value, name, call) {
     argument_error(sprintf("'%s' must be TRUE or FALSE, not %s", name, show_value(value)), call)
   }
   value
+}
+
+# A single number, not NA (infinities pass).
+check_number <- function(value, name, call) {
+  if (!is.numeric(value) || length(value) != 1L || is.na(value)) {
+    argument_error(sprintf("'%s' must be a single number, not %s", name, show_value(value)), call)
+  }
+  as.numeric(value)
 }
 
 check_string <- function(value, name, call) {

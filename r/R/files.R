@@ -19,25 +19,23 @@ library_paths <- function(paths) {
   paths
 }
 
-# read_one(path) for every path, on `cores` forked processes where the
-# platform forks (not on Windows), one after the other otherwise. read_one
-# returns the list of the C++ glue, which holds `error` when the file failed.
-# The results come back in the order of `paths`, and the first file that
-# failed, in that order, is the error: nothing depends on `cores`. A file
-# read alone is read and analysed on the threads that the commands use (the
-# variable ZAVODUZAD_THREADS, else every core); each forked process keeps to
-# one, since the processes share the cores already. A bad ZAVODUZAD_THREADS
-# is refused first, whatever `cores` is: no file is to blame for it.
+# read_one(path, threads) for every path, on `cores` forked processes where
+# the platform forks (not on Windows), one after the other otherwise.
+# read_one returns the list of the C++ glue, which holds `error` when the
+# file failed. The results come back in the order of `paths`, and the first
+# file that failed, in that order, is the error: nothing depends on `cores`.
+# A file read alone is read and analysed on the threads that the commands
+# use (the variable ZAVODUZAD_THREADS, else every core); each forked process
+# keeps to one, since the processes share the cores already. A bad
+# ZAVODUZAD_THREADS is refused first, whatever `cores` is: no file is to
+# blame for it.
 read_files <- function(paths, cores, read_one, call) {
-  check_threads_variable(call)
+  threads <- thread_count(call)
   opened <- library_paths(paths)
   results <- if (cores > 1L && length(paths) > 1L && .Platform$OS.type == "unix") {
-    parallel::mclapply(opened, function(path) {
-      Sys.setenv(ZAVODUZAD_THREADS = "1")
-      read_one(path)
-    }, mc.cores = cores)
+    parallel::mclapply(opened, read_one, threads = 1L, mc.cores = cores)
   } else {
-    lapply(opened, read_one)
+    lapply(opened, read_one, threads = threads)
   }
   for (i in seq_along(paths)) {
     result <- results[[i]]

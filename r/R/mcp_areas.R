@@ -28,8 +28,33 @@ mcp_areas <- function(path, start_year, burn_in = 1, smoothing = c("none", "sma"
   }
   cores <- check_cores(cores, call)
 
-  results <- read_files(path, cores, function(file) {
-    cpp_mcp_areas(file, start_year, burn_in, smoothing, window)
+  results <- read_files(path, cores, function(file, threads) {
+    cpp_mcp_areas(file, start_year, burn_in, smoothing, window, threads)
   }, call)
-  bind_tables(path, results, c("year", "area"))
+  table <- bind_tables(path, results, c("year", "mcp_area"))
+  class(table) <- c("zavoduzad_areas", class(table))
+  table
+}
+
+# The column `area` of version 0.2 is mcp_area, as in range_table(): the old
+# name still reads it for one version, with a deprecation warning.
+deprecated_column <- function(x, name) {
+  if (identical(name, "area") && !"area" %in% names(x)) {
+    warning(simpleWarning(
+      "the column 'area' of mcp_areas() is now 'mcp_area'; 'area' will be removed in the next version",
+      sys.call(-1L)
+    ))
+    return("mcp_area")
+  }
+  name
+}
+
+`$.zavoduzad_areas` <- function(x, name) {
+  x[[deprecated_column(x, name)]]
+}
+
+`[[.zavoduzad_areas` <- function(x, i, ...) {
+  if (is.character(i) && length(i) == 1L) i <- deprecated_column(x, i)
+  class(x) <- setdiff(class(x), "zavoduzad_areas")
+  x[[i, ...]]
 }

@@ -4,7 +4,7 @@ read_mp <- function(path, start_year, cores = getOption("zavoduzad.cores", 1L)) 
   start_year <- check_start_year(start_year, call)
   cores <- check_cores(cores, call)
 
-  runs <- read_files(path, cores, function(file) cpp_read_mp(file, start_year), call)
+  runs <- read_files(path, cores, function(file, threads) cpp_read_mp(file, start_year, threads), call)
   matrices <- lapply(runs, function(run) {
     populations <- run$populations
     years <- run$first_year + seq_len(ncol(populations)) - 1L

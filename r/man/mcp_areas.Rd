@@ -27,7 +27,10 @@ mcp_areas(path, start_year, burn_in = 1, smoothing = c("none", "sma", "exp"),
 }
 \value{
   A data frame with the columns \code{file} (the path), \code{year}
-  (integer) and \code{area}. With \code{"sma"} each mean is labelled with the
+  (integer) and \code{mcp_area}, the name that \code{\link{range_table}}
+  gives the same areas. The name \code{area} of version 0.2 still reads
+  \code{mcp_area} with \code{$} and \code{[[}, with a deprecation warning,
+  in this version only. With \code{"sma"} each mean is labelled with the
   middle year of its window (the earlier of the two middle years for an even
   window), and the years at either end that no full window covers have no
   row. With \code{"exp"} every year keeps its label.

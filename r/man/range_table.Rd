@@ -10,32 +10,38 @@
   column names, same numbers to the last digit, same text.
 }
 \usage{
-range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
-            clean = NULL, mcp_percent = NULL, wkt = FALSE,
-            cores = getOption("zavoduzad.cores", 1L))
+range_table(path, start_year, edges = NULL,
+            smoothing = c("none", "median", "sma", "exp"), window = NULL,
+            alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
+            wkt = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL)
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
   \item{start_year}{the year of each file's first time step.}
   \item{edges}{\code{NULL}, or the edges to add: texts
-    \code{"SHARE,AXIS,END"} as the command's \option{--edge} takes them
+    \code{"SHARE,AXIS,END"}
     (\code{"0.1,Y,high"}: the weighted centroid of the 10 \% of each year's
     population met walking from the highest y), or a data frame with the
     columns \code{share} (above 0, at most 1), \code{axis} (\code{"X"} or
     \code{"Y"}) and \code{end} (\code{"low"} or \code{"high"}). Each edge adds
     the columns \code{edge_AXIS_END_SHARE_x} and \code{_y}; no texts
     (\code{character(0)}) or a data frame without rows add none.}
-  \item{smooth}{\code{NULL}, or \code{"median:W"}, \code{"sma:W"} or
-    \code{"exp:ALPHA"}: replaces the centroid, weighted and edge columns by
-    their running median or mean over W years, or by exponential smoothing
-    of weight ALPHA.}
+  \item{smoothing}{\code{"none"} (the default), \code{"median"},
+    \code{"sma"} or \code{"exp"}: replaces the centroid, weighted and edge
+    columns by their running median or mean over \code{window} years, or by
+    exponential smoothing of weight \code{alpha}, as \code{\link{mcp_areas}}
+    takes its smoothing.}
+  \item{window}{the years of a running median or mean: a whole number of at
+    least 1, given with \code{"median"} and \code{"sma"} only.}
+  \item{alpha}{the weight of exponential smoothing, given with \code{"exp"}
+    only.}
   \item{shifts}{\code{TRUE} adds \code{shift_x}, \code{shift_y} (the yearly
     shift of the weighted centroid) and \code{drift_x}, \code{drift_y} (its
     shift since the first year with a centroid).}
   \item{clean}{\code{NULL}, or a run length K: only the patches that hold a
     population other than 0 in K successive years are analysed.}
   \item{mcp_percent}{\code{NULL}, or numbers P above 0 and at most 100, as
-    the command's \option{--mcp-percent} takes them: each adds the column
+    the command takes them: each adds the column
     \code{mcp_area_P} (such as \code{mcp_area_95}) after \code{mcp_area},
     the area of the MCP of the P \% of each year's occupied patches nearest
     to their centroid (the number kept is P \% of them rounded up, the
@@ -45,13 +51,18 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
     meant: the call warns that the scale is 0 to 100 and names the percents
     meant (95 for 0.95), and computes the values as given.}
   \item{wkt}{\code{TRUE} adds the last column, \code{mcp_wkt}: each year's
-    MCP as Well-Known Text, the text of the command's \option{--wkt}
+    MCP as Well-Known Text, the text of the command
     (\code{"POLYGON ((x y, ...))"}, \code{"LINESTRING (...)"} when the
     occupied patches lie on one line, \code{"POINT (x y)"} for one place,
     \code{NA} when no patch is occupied). \code{\link{range_sf}} gives the
     shapes as an \pkg{sf} object.}
   \item{cores}{the number of files read at a time (see
     \link[=zavoduzad-package]{Several files}).}
+  \item{smooth}{deprecated: the form of version 0.2, \code{"median:W"},
+    \code{"sma:W"} or \code{"exp:ALPHA"}, which still works in this version
+    with a warning that names the \code{smoothing}, \code{window} and
+    \code{alpha} to give instead. Given in the place of \code{smoothing},
+    such a text is taken the same way.}
 }
 \value{
   A data frame of class \code{"zavoduzad_range"}: the column \code{file},
@@ -69,7 +80,8 @@ range_table(path, start_year, edges = NULL, smooth = NULL, shifts = FALSE,
 \examples{
 file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
 range_table(file, 2000)
-range_table(file, 2000, edges = "0.25,Y,high", smooth = "median:3", shifts = TRUE)
+range_table(file, 2000, edges = "0.25,Y,high", smoothing = "median", window = 3,
+            shifts = TRUE)
 range_table(file, 2000, edges = data.frame(share = 0.5, axis = "X", end = "low"))
 range_table(file, 2000, mcp_percent = c(95, 50), wkt = TRUE)
 }

@@ -11,61 +11,71 @@ Rcpp::Rostream<false>& Rcpp::Rcerr = Rcpp::Rcpp_cerr_get();
 #endif
 
 // cpp_mcp_areas
-Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn, const std::string& smoothing, int window);
-RcppExport SEXP _zavoduzad_cpp_mcp_areas(SEXP pathSEXP, SEXP startYearSEXP, SEXP burnInSEXP, SEXP smoothingSEXP, SEXP windowSEXP) {
+Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn, const std::string& smoothing, int window, int threads);
+RcppExport SEXP _zavoduzad_cpp_mcp_areas(SEXP pathSEXP, SEXP startYearSEXP, SEXP burnInSEXP, SEXP smoothingSEXP, SEXP windowSEXP, SEXP threadsSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
     Rcpp::traits::input_parameter< const std::string& >::type path(pathSEXP);
     Rcpp::traits::input_parameter< int >::type startYear(startYearSEXP);
     Rcpp::traits::input_parameter< int >::type burnIn(burnInSEXP);
     Rcpp::traits::input_parameter< const std::string& >::type smoothing(smoothingSEXP);
     Rcpp::traits::input_parameter< int >::type window(windowSEXP);
-    rcpp_result_gen = Rcpp::wrap(cpp_mcp_areas(path, startYear, burnIn, smoothing, window));
+    Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_mcp_areas(path, startYear, burnIn, smoothing, window, threads));
     return rcpp_result_gen;
 END_RCPP
 }
-// cpp_range_option_error
-std::string cpp_range_option_error(std::vector<std::string> options);
-RcppExport SEXP _zavoduzad_cpp_range_option_error(SEXP optionsSEXP) {
+// cpp_range_request_problem
+Rcpp::CharacterVector cpp_range_request_problem(const Rcpp::List& arguments);
+RcppExport SEXP _zavoduzad_cpp_range_request_problem(SEXP argumentsSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
-    Rcpp::traits::input_parameter< std::vector<std::string> >::type options(optionsSEXP);
-    rcpp_result_gen = Rcpp::wrap(cpp_range_option_error(options));
+    Rcpp::traits::input_parameter< const Rcpp::List& >::type arguments(argumentsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_range_request_problem(arguments));
     return rcpp_result_gen;
 END_RCPP
 }
-// cpp_threads_variable_error
-std::string cpp_threads_variable_error();
-RcppExport SEXP _zavoduzad_cpp_threads_variable_error() {
+// cpp_percent_scale_warning
+std::string cpp_percent_scale_warning(const std::vector<double>& percents);
+RcppExport SEXP _zavoduzad_cpp_percent_scale_warning(SEXP percentsSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
-    rcpp_result_gen = Rcpp::wrap(cpp_threads_variable_error());
+    Rcpp::traits::input_parameter< const std::vector<double>& >::type percents(percentsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_percent_scale_warning(percents));
+    return rcpp_result_gen;
+END_RCPP
+}
+// cpp_thread_count
+Rcpp::List cpp_thread_count();
+RcppExport SEXP _zavoduzad_cpp_thread_count() {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    rcpp_result_gen = Rcpp::wrap(cpp_thread_count());
     return rcpp_result_gen;
 END_RCPP
 }
 // cpp_range_table
-Rcpp::List cpp_range_table(const std::vector<std::string>& arguments);
-RcppExport SEXP _zavoduzad_cpp_range_table(SEXP argumentsSEXP) {
+Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments, int threads);
+RcppExport SEXP _zavoduzad_cpp_range_table(SEXP pathSEXP, SEXP startYearSEXP, SEXP argumentsSEXP, SEXP threadsSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
-    Rcpp::traits::input_parameter< const std::vector<std::string>& >::type arguments(argumentsSEXP);
-    rcpp_result_gen = Rcpp::wrap(cpp_range_table(arguments));
+    Rcpp::traits::input_parameter< const std::string& >::type path(pathSEXP);
+    Rcpp::traits::input_parameter< int >::type startYear(startYearSEXP);
+    Rcpp::traits::input_parameter< const Rcpp::List& >::type arguments(argumentsSEXP);
+    Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_range_table(path, startYear, arguments, threads));
     return rcpp_result_gen;
 END_RCPP
 }
 // cpp_read_mp
-Rcpp::List cpp_read_mp(const std::string& path, int startYear);
-RcppExport SEXP _zavoduzad_cpp_read_mp(SEXP pathSEXP, SEXP startYearSEXP) {
+Rcpp::List cpp_read_mp(const std::string& path, int startYear, int threads);
+RcppExport SEXP _zavoduzad_cpp_read_mp(SEXP pathSEXP, SEXP startYearSEXP, SEXP threadsSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
     Rcpp::traits::input_parameter< const std::string& >::type path(pathSEXP);
     Rcpp::traits::input_parameter< int >::type startYear(startYearSEXP);
-    rcpp_result_gen = Rcpp::wrap(cpp_read_mp(path, startYear));
+    Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_read_mp(path, startYear, threads));
     return rcpp_result_gen;
 END_RCPP
 }
@@ -74,7 +84,6 @@ Rcpp::CharacterVector cpp_shortest_text(const Rcpp::NumericVector& values);
 RcppExport SEXP _zavoduzad_cpp_shortest_text(SEXP valuesSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::RNGScope rcpp_rngScope_gen;
     Rcpp::traits::input_parameter< const Rcpp::NumericVector& >::type values(valuesSEXP);
     rcpp_result_gen = Rcpp::wrap(cpp_shortest_text(values));
     return rcpp_result_gen;
@@ -82,11 +91,12 @@ END_RCPP
 }
 
 static const R_CallMethodDef CallEntries[] = {
-    {"_zavoduzad_cpp_mcp_areas", (DL_FUNC) &_zavoduzad_cpp_mcp_areas, 5},
-    {"_zavoduzad_cpp_range_option_error", (DL_FUNC) &_zavoduzad_cpp_range_option_error, 1},
-    {"_zavoduzad_cpp_threads_variable_error", (DL_FUNC) &_zavoduzad_cpp_threads_variable_error, 0},
-    {"_zavoduzad_cpp_range_table", (DL_FUNC) &_zavoduzad_cpp_range_table, 1},
-    {"_zavoduzad_cpp_read_mp", (DL_FUNC) &_zavoduzad_cpp_read_mp, 2},
+    {"_zavoduzad_cpp_mcp_areas", (DL_FUNC) &_zavoduzad_cpp_mcp_areas, 6},
+    {"_zavoduzad_cpp_range_request_problem", (DL_FUNC) &_zavoduzad_cpp_range_request_problem, 1},
+    {"_zavoduzad_cpp_percent_scale_warning", (DL_FUNC) &_zavoduzad_cpp_percent_scale_warning, 1},
+    {"_zavoduzad_cpp_thread_count", (DL_FUNC) &_zavoduzad_cpp_thread_count, 0},
+    {"_zavoduzad_cpp_range_table", (DL_FUNC) &_zavoduzad_cpp_range_table, 4},
+    {"_zavoduzad_cpp_read_mp", (DL_FUNC) &_zavoduzad_cpp_read_mp, 3},
     {"_zavoduzad_cpp_shortest_text", (DL_FUNC) &_zavoduzad_cpp_shortest_text, 1},
     {NULL, NULL, 0}
 };

@@ -1,12 +1,11 @@
-// The package's door to the library: each function reads one MP file with
-// the library's engine and hands the numbers to R as plain vectors, which
-// the R code turns into data frames. A failure of the file comes back as the
+// The package's door to the library: each function takes typed R vectors,
+// reads one MP file with the library's engine and hands the numbers to R as
+// plain vectors, which the R code turns into data frames. A failure of the file comes back as the
 // value list(error = message), and the R code signals it as a condition of
 // class zavoduzad_error; no library exception crosses into R.
 #include <Rcpp.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -16,21 +15,24 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "analysis/TRunTools.h"
-#include "app/TAreaLines.h"
 #include "app/TArguments.h"
-#include "app/TRangeOptions.h"
-#include "app/TRangeReport.h"
-#include "app/TRangeTable.h"
 #include "io/TRunReader.h"
 #include "model/TRun.h"
+#include "model/TShortestText.h"
 #include "model/TZavoduzadError.h"
+#include "report/TAreaLines.h"
+#include "report/TRangeReport.h"
+#include "report/TRangeRequest.h"
+#include "report/TRangeTable.h"
 
 namespace {
 
@@ -68,17 +70,6 @@ Rcpp::List ResultOrError(TMake make) {
   return Rcpp::List::create(Rcpp::Named("error") = message);
 }
 
-// The message with which check() fails, or "" when it passes.
-template <typename TCheck>
-std::string RefusalOf(TCheck check) {
-  try {
-    check();
-  } catch (const TZavoduzadError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 // NaN, the empty cell of the commands, as R's NA.
 Rcpp::NumericVector WithNA(const std::vector<double>& values) {
   Rcpp::NumericVector column(values.begin(), values.end());
@@ -88,28 +79,59 @@ Rcpp::NumericVector WithNA(const std::vector<double>& values) {
   return column;
 }
 
-// A column of whole numbers as an R integer vector when every value fits
-// one, as doubles otherwise.
-SEXP WholeColumn(const std::vector<double>& values) {
-  const bool fits = std::all_of(values.begin(), values.end(), [](double value) {
-    return value > std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-  });
-  if (!fits) return WithNA(values);
-  return Rcpp::IntegerVector(values.begin(), values.end());
-}
-
-// A column of text, such as the shapes of mcp_wkt, with NA for the empty
-// cell.
-Rcpp::CharacterVector TextColumn(const std::vector<std::string>& cells) {
-  Rcpp::CharacterVector column(cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i].empty()) {
-      column[i] = NA_STRING;
-    } else {
-      column[i] = cells[i];
-    }
+// A column of the range table as an R vector: whole numbers as an integer
+// vector when every value fits one (as doubles otherwise), numbers with NA
+// for the missing ones, texts (such as the shapes of mcp_wkt) with NA for
+// the empty cell.
+struct TColumnVector {
+  SEXP operator()(const TRangeTable::TWholes& values) const {
+    const bool fits = std::all_of(values.begin(), values.end(), [](int64_t value) {
+      return value > std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    });
+    if (!fits) return Rcpp::NumericVector(values.begin(), values.end());
+    return Rcpp::IntegerVector(values.begin(), values.end());
   }
-  return column;
+  SEXP operator()(const TRangeTable::TNumbers& values) const { return WithNA(values); }
+  SEXP operator()(const TRangeTable::TTexts& cells) const {
+    Rcpp::CharacterVector column(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].empty()) {
+        column[i] = NA_STRING;
+      } else {
+        column[i] = cells[i];
+      }
+    }
+    return column;
+  }
+};
+
+// The request of range_table(), from the list that its R code makes of the
+// checked arguments: clean (NULL or a whole number), edge_share, edge_axis
+// ("X" or "Y") and edge_low (one element per edge), smoothing ("none",
+// "median", "sma" or "exp"), window, alpha, shifts, mcp_percent and wkt.
+TRangeRequest RequestOf(const Rcpp::List& arguments) {
+  TRangeRequest request;
+  if (!Rf_isNull(arguments["clean"])) {
+    request.CleanRunLength = static_cast<int64_t>(Rcpp::as<double>(arguments["clean"]));
+  }
+  const Rcpp::NumericVector shares = arguments["edge_share"];
+  const Rcpp::CharacterVector axes = arguments["edge_axis"];
+  const Rcpp::LogicalVector lows = arguments["edge_low"];
+  for (R_xlen_t i = 0; i < shares.size(); ++i) {
+    request.Edges.push_back({shares[i], Rcpp::as<std::string>(axes[i])[0], lows[i] == TRUE});
+  }
+  const std::string smoothing = Rcpp::as<std::string>(arguments["smoothing"]);
+  using TMethod = TRangeRequest::TSmoothingMethod;
+  request.Smoothing.Method = smoothing == "median" ? TMethod::kMedian
+                             : smoothing == "sma"  ? TMethod::kMovingAverage
+                             : smoothing == "exp"  ? TMethod::kExponential
+                                                   : TMethod::kNone;
+  request.Smoothing.Window = static_cast<int64_t>(Rcpp::as<double>(arguments["window"]));
+  request.Smoothing.Alpha = Rcpp::as<double>(arguments["alpha"]);
+  request.Shifts = Rcpp::as<bool>(arguments["shifts"]);
+  request.McpPercents = Rcpp::as<std::vector<double>>(arguments["mcp_percent"]);
+  request.Wkt = Rcpp::as<bool>(arguments["wkt"]);
+  return request;
 }
 
 // What read_mp() returns of a run: the patches in the order of the file's
@@ -157,15 +179,14 @@ Rcpp::List RunContents(const TRunReader::TNumberedRun& numbered) {
 }  // namespace
 
 // The yearly MCP areas that Zavoduzad prints for the same arguments, at full
-// precision: list(year, area), or list(error). `smoothing` is "none", "sma"
-// or "exp"; `burnIn` is at least 1 and `window` at least 1 for "sma".
-// [[Rcpp::export]]
+// precision: list(year, mcp_area), or list(error). `smoothing` is "none",
+// "sma" or "exp"; `burnIn` is at least 1 and `window` at least 1 for "sma".
+// [[Rcpp::export(rng = false)]]
 Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
-                         const std::string& smoothing, int window) {
+                         const std::string& smoothing, int window, int threads) {
   return ResultOrError([&] {
     const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
-      const unsigned threads = TArguments::ThreadCountFromEnvironment();
       const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, threads);
       const TAreaLines::TSmoothing method =
           smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
@@ -181,46 +202,56 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
       years[i] = static_cast<int>(lines[i].Year);
       areas[i] = lines[i].Area;
     }
-    return Rcpp::List::create(Rcpp::Named("year") = years, Rcpp::Named("area") = areas);
+    return Rcpp::List::create(Rcpp::Named("year") = years, Rcpp::Named("mcp_area") = areas);
   });
 }
 
-// The message with which Zavoduzad-range refuses `options` (its arguments
-// without the operands), or "" when it takes them.
-// [[Rcpp::export]]
-std::string cpp_range_option_error(std::vector<std::string> options) {
-  options.insert(options.end(), {"--", "file.mp", "0"});
-  return RefusalOf([&] { TRangeOptions::Parse(options); });
+// What is wrong with the request of range_table()'s checked arguments (see
+// RequestOf): c(choice, message), or character(0) when nothing is.
+// [[Rcpp::export(rng = false)]]
+Rcpp::CharacterVector cpp_range_request_problem(const Rcpp::List& arguments) {
+  const std::optional<TRangeRequest::TProblem> problem = RequestOf(arguments).FindProblem();
+  if (!problem) return Rcpp::CharacterVector();
+  return Rcpp::CharacterVector::create(problem->Choice, problem->Message);
 }
 
-// The message with which the commands refuse the environment variable
-// ZAVODUZAD_THREADS, or "" when they take it or it is not set.
-// [[Rcpp::export]]
-std::string cpp_threads_variable_error() {
-  return RefusalOf([] { TArguments::ThreadCountFromEnvironment(); });
+// The warning when every percent of `percents` is at most 1, or "".
+// [[Rcpp::export(rng = false)]]
+std::string cpp_percent_scale_warning(const std::vector<double>& percents) {
+  TRangeRequest request;
+  request.McpPercents = percents;
+  return request.PercentScaleWarning("'mcp_percent'");
 }
 
-// The table that Zavoduzad-range prints for `arguments`, its command line
-// without the program name: list(columns = named list of columns), or
-// list(error).
-// [[Rcpp::export]]
-Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
+// The threads of a read: those that the environment variable
+// ZAVODUZAD_THREADS sets, as for the commands, else every core; or the
+// message with which the commands refuse the variable.
+// [[Rcpp::export(rng = false)]]
+Rcpp::List cpp_thread_count() {
+  return ResultOrError([] {
+    return Rcpp::List::create(Rcpp::Named("threads") =
+                                  static_cast<int>(TArguments::ThreadCountFromEnvironment()));
+  });
+}
+
+// The range table of the MP file at `path` for range_table()'s checked
+// arguments (see RequestOf), read and analysed on `threads` threads:
+// list(columns = named list of columns), or list(error).
+// [[Rcpp::export(rng = false)]]
+Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments,
+                           int threads) {
   return ResultOrError([&] {
-    // The threads as the command takes them: --threads, else ZAVODUZAD_THREADS,
-    // else every core.
-    const TRangeTable table = RunInterruptibly([settings = TRangeOptions::Parse(arguments)] {
-      return TRangeReport::Make(settings, TArguments::ThreadCount(settings.Threads));
+    const TRangeTable table = RunInterruptibly([=, request = RequestOf(arguments)] {
+      const unsigned count = static_cast<unsigned>(threads);
+      return TRangeReport(TRunReader::Load(path, startYear, TRun::TContent::kPopulations, count),
+                          request, count)
+          .TakeTable();
     });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
-      const TRangeTable::TColumn& column = table.Columns()[c];
-      names[c] = column.Name;
-      if (!column.Texts.empty()) {
-        columns[c] = TextColumn(column.Texts);
-      } else {
-        columns[c] = column.Whole ? WholeColumn(column.Values) : SEXP(WithNA(column.Values));
-      }
+      names[c] = table.Columns()[c].Name;
+      columns[c] = std::visit(TColumnVector(), table.Columns()[c].Values);
     }
     columns.attr("names") = names;
     return Rcpp::List::create(Rcpp::Named("columns") = columns);
@@ -229,12 +260,12 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
 
 // The patches and populations of an MP file: list(scale, name, x, y,
 // has_block, first_year, populations), or list(error).
-// [[Rcpp::export]]
-Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
+// [[Rcpp::export(rng = false)]]
+Rcpp::List cpp_read_mp(const std::string& path, int startYear, int threads) {
   return ResultOrError([&] {
     const TRunReader::TNumberedRun numbered = RunInterruptibly([=] {
       return TRunReader::LoadNumbered(path, startYear, TRun::TContent::kPopulations,
-                                      TArguments::ThreadCountFromEnvironment());
+                                      static_cast<unsigned>(threads));
     });
     return RunContents(numbered);
   });
@@ -243,17 +274,11 @@ Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
 // Each number as the commands write it: the shortest text that reads back
 // to the same double, "" for NA and NaN, "inf" and "-inf". For the tests,
 // which compare the package's numbers with the commands' to the last digit.
-// [[Rcpp::export]]
+// [[Rcpp::export(rng = false)]]
 Rcpp::CharacterVector cpp_shortest_text(const Rcpp::NumericVector& values) {
   Rcpp::CharacterVector texts(values.size());
   for (R_xlen_t i = 0; i < values.size(); ++i) {
-    if (std::isnan(values[i])) {
-      texts[i] = "";
-      continue;
-    }
-    char digits[32];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, values[i]);
-    texts[i] = std::string(digits, result.ptr);
+    texts[i] = std::isnan(values[i]) ? std::string() : TShortestText::Of(values[i]);
   }
   return texts;
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "analysis/TRunTools.h"
-#include "app/TAreaLines.h"
+#include "report/TAreaLines.h"
 #include "app/TArguments.h"
 #include "app/TCommand.h"
 #include "app/TZavoduzadHelp.h"

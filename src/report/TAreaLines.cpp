@@ -1,4 +1,4 @@
-#include "app/TAreaLines.h"
+#include "report/TAreaLines.h"
 
 #include <algorithm>
 #include <cstddef>
