@@ -9,9 +9,20 @@ set -euo pipefail
 # alone: no i386 architecture needed) and zip build, run and pack the Windows
 # programs; python3-shapely reads the range's shapes back and xmllint
 # (libxml2-utils) parses its picture.
-packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
-  dpkg-dev file binutils man-db r-base-dev r-cran-rcpp r-cran-testthat
-  g++-mingw-w64-x86-64-posix wine64 wine zip python3-shapely libxml2-utils "$@")
+#
+#   scripts/install-deps.sh [PACKAGE...]                  # everything, and PACKAGEs
+#   scripts/install-deps.sh --commands-only [PACKAGE...]  # what the two commands need
+#
+# --commands-only installs only what building Zavoduzad and Zavoduzad-range
+# needs (CMake, make, g++ and the header-only fast_float), for the quick start.
+if [ "${1:-}" = "--commands-only" ]; then
+  shift
+  packages=(cmake make g++ libfast-float-dev "$@")
+else
+  packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
+    dpkg-dev file binutils man-db r-base-dev r-cran-rcpp r-cran-testthat
+    g++-mingw-w64-x86-64-posix wine64 wine zip python3-shapely libxml2-utils "$@")
+fi
 missing=()
 for package in "${packages[@]}"; do
   # A package whose triggers wait (another apt-get is running) works already.

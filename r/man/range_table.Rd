@@ -74,7 +74,8 @@ range_table(path, start_year, edges = NULL,
   integers, \code{mcp_wkt} is text. A value
   that does not exist (the centroid of a year without population, a year
   that a smoothed series does not cover) is \code{NA}, an empty cell in the
-  command's output. The README of the project describes every column.
+  command's output. The guide installed with the package describes every
+  column: \code{system.file("doc", "zavoduzad.md", package = "zavoduzad")}.
 }
 \seealso{\code{\link{plot.zavoduzad_range}}, \code{\link{range_sf}}}
 \examples{

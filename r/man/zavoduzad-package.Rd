@@ -52,8 +52,10 @@
   background and then frees its memory.
 }
 \section{The MP file}{
-  The file is read as the commands read it: see the \file{README.md} of the
-  project for its format. Years are \code{start_year} plus the position of
+  The file is read as the commands read it. Its format is described in
+  \code{system.file("doc", "file-format.md", package = "zavoduzad")}, and
+  the package in its guide,
+  \code{system.file("doc", "zavoduzad.md", package = "zavoduzad")}. Years are \code{start_year} plus the position of
   the time step, counted from 0. Areas are in the square of the unit of the
   patch coordinates; the scale line of the file changes no number.
 }

@@ -1,5 +1,5 @@
-// The example of the README's library section, compiled and run as it
-// stands there; the test below checks that the README still shows it.
+// The example of the library's document (docs/library.md), compiled and run
+// as it stands there; the test below checks that the document still shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,8 +51,8 @@ TEST(ReadmeExampleTest, TheReadmeShowsThisExample) {
   const std::string begin = "// README example begins\n";
   const std::size_t start = source.find(begin) + begin.size();
   const std::string example = source.substr(start, source.find("// README example ends") - start);
-  EXPECT_NE(ReadText(ZAVODUZAD_EXAMPLES "/../README.md").find(example), std::string::npos)
-      << "the README's library section should show, as it stands:\n"
+  EXPECT_NE(ReadText(ZAVODUZAD_EXAMPLES "/../docs/library.md").find(example), std::string::npos)
+      << "docs/library.md should show, as it stands:\n"
       << example;
 }
 

@@ -22,7 +22,7 @@ class RangeShapesCliTest : public zavoduzad_test::RangeBinaryTest {};
 
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kOutlier = std::string(ZAVODUZAD_FIXTURES) + "/range/outlier.mp";
-const std::string kReadme = std::string(ZAVODUZAD_EXAMPLES) + "/../README.md";
+const std::string kRangeTableDoc = std::string(ZAVODUZAD_EXAMPLES) + "/../docs/range-table.md";
 
 // The cells of column `name` of a comma-separated table without quotes.
 std::vector<std::string> Column(const std::string& table, const std::string& name) {
@@ -45,9 +45,9 @@ std::vector<std::string> Column(const std::string& table, const std::string& nam
   return cells;
 }
 
-// The worked example of the README, worked out there by hand (A and D tie;
-// A, the earlier name, is kept), checked here and in the README itself.
-TEST_F(RangeShapesCliTest, PercentMcpOfTheReadmeExample) {
+// The worked example of docs/range-table.md, worked out there by hand (A and
+// D tie; A, the earlier name, is kept), checked here and in the document.
+TEST_F(RangeShapesCliTest, PercentMcpOfTheDocumentedExample) {
   const std::string expected =
       "year,total_population,occupied_patches,mcp_area,mcp_area_80,mcp_area_60,centroid_x,"
       "centroid_y,weighted_x,weighted_y\n"
@@ -58,8 +58,8 @@ TEST_F(RangeShapesCliTest, PercentMcpOfTheReadmeExample) {
   std::string indented;
   std::istringstream lines(expected);
   for (std::string line; std::getline(lines, line);) indented += "    " + line + "\n";
-  EXPECT_NE(zavoduzad_test::ReadFile(kReadme).find(indented), std::string::npos)
-      << "the README's example table differs from\n"
+  EXPECT_NE(zavoduzad_test::ReadFile(kRangeTableDoc).find(indented), std::string::npos)
+      << "docs/range-table.md's example table differs from\n"
       << indented;
 }
 
