@@ -76,7 +76,9 @@ range_table(path, start_year, edges = NULL,
   that a smoothed series does not cover) is \code{NA}, an empty cell in the
   command's output. The README of the project describes every column.
 }
-\seealso{\code{\link{plot.zavoduzad_range}}, \code{\link{range_sf}}}
+\seealso{\code{\link{summary.zavoduzad_range}} (and \code{print}),
+  \code{\link{plot.zavoduzad_range}}, \code{\link{range_sf}},
+  \code{\link{study_files}}}
 \examples{
 file <- system.file("extdata", "twelve_patches.mp", package = "zavoduzad")
 range_table(file, 2000)
