@@ -60,10 +60,12 @@ for (scenario in c("cool", "warm")) {
 files <- study_files(runs, parts = c("scenario", NA, "replicate"), sep = "_")
 files
 table <- merge(range_table(files$path, 2000), files, by.x = "file", by.y = "path")
-aggregate(mcp_area ~ scenario + year, data = table, FUN = mean)
+aggregate(mcp_area ~ scenario, data = table[table$year >= 2010, ], FUN = mean)
 
-# One row per replicate, with its scenario.
-merge(summary(range_table(files$path, 2000)), files, by.x = "file", by.y = "path")
+# One row per replicate, with its scenario, and the drift of each scenario.
+replicates <- merge(summary(range_table(files$path, 2000)), files,
+                    by.x = "file", by.y = "path")
+aggregate(drift_distance ~ scenario, data = replicates, FUN = mean)
 
 # A glob and the stem as one part: replicate is "replicate_1".
 study_files(file.path(runs, "*", "*.mp"), parts = c("scenario", "replicate"))
