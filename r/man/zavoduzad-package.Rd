@@ -15,12 +15,16 @@
   of the patches, the MCP as Well-Known Text), \code{\link{range_sf}} the
   same table with each year's MCP as an \pkg{sf} geometry, and
   \code{\link{read_mp}} the patches and populations themselves.
-  \code{\link{plot.zavoduzad_range}} draws a range table.
+  \code{\link{plot.zavoduzad_range}} draws a range table and
+  \code{\link[=summary.zavoduzad_range]{summary}} sums it up per file;
+  \code{\link{study_files}} lists a study's files with the parts of their
+  paths, such as scenario and replicate.
 }
 \section{Several files}{
   Every function takes a vector of paths and returns one data frame whose
   first column, \code{file}, holds the path of each row's file, so that the
-  replicates and scenarios of a study are read and compared in one call. The
+  replicates and scenarios of a study are read and compared in one call
+  (\code{\link{study_files}} gives each path its scenario and replicate). The
   argument \code{cores} (default \code{getOption("zavoduzad.cores", 1)})
   reads that many files at a time in forked processes
   (\code{\link[parallel]{mclapply}}; one at a time on Windows). The result
