@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "app/TRangeOptions.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.
 const std::string kUsage =
     "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
     "[smoothing_method (sma | exp) window_size]\n";
-const std::string kRangeUsage =
-    "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--threads N] "
-    "[--help | -h] [--version] MPFile (- for standard input) Start_Year\n";
+// Zavoduzad-range's usage line is made from its table of options.
+const std::string kRangeUsage = zavoduzad::TRangeOptions::Usage() + "\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};
 
@@ -83,6 +81,20 @@ TEST_F(HelpAndVersionTest, ZavoduzadKeepsItsArgumentsElsewhere) {
   const RunResult run = Run(ZAVODUZAD_BINARY, {kExample, "2000", "-h"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Num patches loaded-h12\n2000-h0\n", 0), 0u) << run.out;
+}
+
+// What the binary prints is the text made from the table of options, byte
+// for byte: the usage line, the list of options, and the usage line again
+// after a mistake.
+TEST_F(HelpAndVersionTest, RangePrintsTheTextOfItsOptionTable) {
+  const RunResult help = Run(ZAVODUZAD_RANGE_BINARY, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, zavoduzad::TRangeOptions::HelpText());
+  EXPECT_EQ(help.err, "");
+  const RunResult mistake = Run(ZAVODUZAD_RANGE_BINARY, {"--no-such-option"});
+  EXPECT_EQ(mistake.status, 1);
+  EXPECT_EQ(mistake.out, "");
+  EXPECT_EQ(mistake.err, "Unknown option: --no-such-option\n" + kRangeUsage);
 }
 
 // -h is --help for Zavoduzad-range, anywhere before "--"; like --help and
