@@ -33,7 +33,7 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
   }
   if (settings.Version) {
     return {0, "", [](TTextWriter& out) {
-              out.Append(TVersion::Line());
+              out.Append(TVersion::Line(TRangeOptions::kProgram));
               out.Append('\n');
             }};
   }

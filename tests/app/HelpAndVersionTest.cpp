@@ -19,6 +19,8 @@ using zavoduzad_test::ShellQuote;
 #endif
 
 const std::string kVersionLine = std::string("Zavoduzad ") + ZAVODUZAD_PROJECT_VERSION + "\n";
+const std::string kRangeVersionLine =
+    std::string("Zavoduzad-range ") + ZAVODUZAD_PROJECT_VERSION + "\n";
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
@@ -28,12 +30,17 @@ const std::string kRangeUsage = zavoduzad::TRangeOptions::Usage() + "\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};
 
+// Each command names itself before the version of the project.
 TEST_F(HelpAndVersionTest, BothCommandsPrintTheProjectVersion) {
-  for (const char* binary : {ZAVODUZAD_BINARY, ZAVODUZAD_RANGE_BINARY}) {
-    const RunResult run = Run(binary, {"--version"});
-    EXPECT_EQ(run.status, 0) << binary;
-    EXPECT_EQ(run.out, kVersionLine) << binary;
-    EXPECT_EQ(run.err, "") << binary;
+  struct Case {
+    const char* binary;
+    std::string line;
+  } cases[] = {{ZAVODUZAD_BINARY, kVersionLine}, {ZAVODUZAD_RANGE_BINARY, kRangeVersionLine}};
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.binary, {"--version"});
+    EXPECT_EQ(run.status, 0) << c.binary;
+    EXPECT_EQ(run.out, c.line) << c.binary;
+    EXPECT_EQ(run.err, "") << c.binary;
   }
 }
 
@@ -112,8 +119,8 @@ TEST_F(HelpAndVersionTest, RangeTakesHelpAndVersionAnywhere) {
       {{"-h"}, help},
       {{kExample, "-h"}, help},
       {{"--shifts", "-h", "--no-such-option"}, help},
-      {{kExample, "2000", "--version"}, kVersionLine},
-      {{"--version", "-h"}, kVersionLine},
+      {{kExample, "2000", "--version"}, kRangeVersionLine},
+      {{"--version", "-h"}, kRangeVersionLine},
       {{"-h", "--version"}, help},
   };
   for (const Case& c : cases) {
