@@ -26,18 +26,14 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
   try {
     settings = TRangeOptions::Parse(arguments);
   } catch (const TZavoduzadError& error) {
-    return {1, std::string(error.what()) + '\n' + TRangeOptions::kUsage, {}};
+    return {1, std::string(error.what()) + '\n' + TRangeOptions::Usage(), {}};
   }
   if (settings.Help) {
-    return {0, "", [](TTextWriter& out) {
-              out.Append(TRangeOptions::kUsage);
-              out.Append('\n');
-              out.Append(TRangeOptions::kOptionList);
-            }};
+    return {0, "", [](TTextWriter& out) { out.Append(TRangeOptions::HelpText()); }};
   }
   if (settings.Version) {
     return {0, "", [](TTextWriter& out) {
-              out.Append(TVersion::Line());
+              out.Append(TVersion::Line(TRangeOptions::kProgram));
               out.Append('\n');
             }};
   }

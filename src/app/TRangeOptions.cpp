@@ -16,39 +16,6 @@
 
 namespace zavoduzad {
 
-const char* const TRangeOptions::kUsage =
-    "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--threads N] [--help | -h] [--version] "
-    "MPFile (- for standard input) "
-    "Start_Year";
-
-const char* const TRangeOptions::kOptionList =
-    "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
-    "centroid of the occupied patches and population-weighted centroid.\n"
-    "  --delimiter STR        text between the columns (default \",\")\n"
-    "  --clean K              analyse only the patches occupied in K successive years\n"
-    "  --edge SHARE,AXIS,END  add the weighted centroid of the share SHARE (above 0, at most 1)\n"
-    "                         of the population at the END (low or high) of AXIS (X or Y);\n"
-    "                         repeatable\n"
-    "  --smooth median:W | sma:W | exp:ALPHA\n"
-    "                         smooth the centroid columns (running median or mean of W years,\n"
-    "                         or exponential smoothing with weight ALPHA)\n"
-    "  --shifts               add the yearly shift of the weighted centroid and its drift since\n"
-    "                         the first year\n"
-    "  --mcp-percent P        add the MCP area of the P % (above 0, at most 100) of each year's\n"
-    "                         occupied patches nearest to their centroid; repeatable\n"
-    "  --wkt                  add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
-    "                         POINT)\n"
-    "  --svg FILE             also draw the range over the years as an SVG picture in FILE\n"
-    "  --threads N            read and analyse on N threads (1 to 1024; default: the environment\n"
-    "                         variable ZAVODUZAD_THREADS, or else the number of processors);\n"
-    "                         the table is the same for every N\n"
-    "  --help, -h             print this text\n"
-    "  --version              print the version\n"
-    "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
-    "the command line or a failure, whose message goes to standard error.\n";
-
 namespace {
 
 // The whole of `text` as a number, or nothing: no blanks, no sign "+", no
@@ -176,33 +143,181 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
   settings.Request.CleanRunLength = *runLength;
 }
 
-bool IsValueOption(const std::string& name) {
-  return name == "--delimiter" || name == "--clean" || name == "--edge" || name == "--smooth" ||
-         name == "--mcp-percent" || name == "--svg" || name == "--threads";
+void SetDelimiter(const std::string& value, TRangeSettings& settings) {
+  if (value.empty()) throw TZavoduzadError("--delimiter must not be empty");
+  settings.Delimiter = value;
 }
 
-// Applies one of the options that IsValueOption accepts.
-void ApplyValueOption(const std::string& name, const std::string& value, TRangeSettings& settings) {
-  if (name == "--delimiter") {
-    if (value.empty()) throw TZavoduzadError("--delimiter must not be empty");
-    settings.Delimiter = value;
-  } else if (name == "--clean") {
-    SetCleanRunLength(value, settings);
-  } else if (name == "--edge") {
-    AddEdge(value, settings);
-  } else if (name == "--mcp-percent") {
-    AddMcpPercent(value, settings);
-  } else if (name == "--threads") {
-    settings.Threads = TArguments::ParseThreadCount(name, value);
-  } else if (name == "--svg") {
-    if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
-    settings.SvgFile = value;
-  } else {
-    SetSmoothing(value, settings);
+void SetSvgFile(const std::string& value, TRangeSettings& settings) {
+  if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
+  settings.SvgFile = value;
+}
+
+void SetThreads(const std::string& value, TRangeSettings& settings) {
+  settings.Threads = TArguments::ParseThreadCount("--threads", value);
+}
+
+using TOption = TRangeOptions::TOption;
+
+// The help texts are wrapped by hand, so that the --help list stays within
+// 91 columns.
+const TOption kOptions[] = {
+    {.Name = "--delimiter",
+     .Value = "STR",
+     .Help = "text between the columns (default \",\")",
+     .Apply = SetDelimiter},
+    {.Name = "--clean",
+     .Value = "K",
+     .Help = "analyse only the patches occupied in K successive years",
+     .Apply = SetCleanRunLength},
+    {.Name = "--edge",
+     .Value = "SHARE,AXIS,END",
+     .Repeats = true,
+     .Help = "add the weighted centroid of the share SHARE (above 0, at most 1)\n"
+             "of the population at the END (low or high) of AXIS (X or Y);\n"
+             "repeatable",
+     .Apply = AddEdge},
+    {.Name = "--smooth",
+     .Value = "median:W | sma:W | exp:ALPHA",
+     .Help = "smooth the centroid columns (running median or mean of W years,\n"
+             "or exponential smoothing with weight ALPHA)",
+     .Apply = SetSmoothing},
+    {.Name = "--shifts",
+     .Help = "add the yearly shift of the weighted centroid and its drift since\n"
+             "the first year",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Shifts = true; }},
+    {.Name = "--mcp-percent",
+     .Value = "P",
+     .Repeats = true,
+     .Help = "add the MCP area of the P % (above 0, at most 100) of each year's\n"
+             "occupied patches nearest to their centroid; repeatable",
+     .Apply = AddMcpPercent},
+    {.Name = "--wkt",
+     .Help = "add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
+             "POINT)",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Wkt = true; }},
+    {.Name = "--svg",
+     .Value = "FILE",
+     .Help = "also draw the range over the years as an SVG picture in FILE",
+     .Apply = SetSvgFile},
+    {.Name = "--threads",
+     .Value = "N",
+     .Help = "read and analyse on N threads (1 to 1024; default: the environment\n"
+             "variable ZAVODUZAD_THREADS, or else the number of processors);\n"
+             "the table is the same for every N",
+     .Apply = SetThreads},
+    {.Name = "--help",
+     .ShortName = "-h",
+     .Help = "print this text",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.Help = true; },
+     .EndsReading = true},
+    {.Name = "--version",
+     .Help = "print the version",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.Version = true; },
+     .EndsReading = true},
+};
+
+const char* const kOperands = "MPFile (- for standard input) Start_Year";
+
+const char* const kDescription =
+    "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
+    "centroid of the occupied patches and population-weighted centroid.\n";
+
+const char* const kExitStatus =
+    "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
+    "the command line or a failure, whose message goes to standard error.\n";
+
+// The column where the help texts of the --help list begin; an option whose
+// name and value reach within two blanks of it stands on a line of its own.
+constexpr std::size_t kHelpColumn = 25;
+
+std::string MakeUsage() {
+  std::string usage = TRangeOptions::kProgram;
+  for (const TOption& option : kOptions) {
+    usage += std::string(" [") + option.Name;
+    if (option.ShortName != nullptr) usage += std::string(" | ") + option.ShortName;
+    if (option.Value != nullptr) usage += std::string(" ") + option.Value;
+    usage += option.Repeats ? "]..." : "]";
   }
+  return usage + " " + kOperands;
+}
+
+std::string MakeOptionList() {
+  std::string list;
+  for (const TOption& option : kOptions) {
+    std::string line = std::string("  ") + option.Name;
+    if (option.ShortName != nullptr) line += std::string(", ") + option.ShortName;
+    if (option.Value != nullptr) line += std::string(" ") + option.Value;
+    if (line.size() + 2 > kHelpColumn) {
+      list += line + '\n';
+      line.clear();
+    }
+    std::string_view help = option.Help;
+    while (true) {
+      const std::size_t lineEnd = help.find('\n');
+      line.resize(kHelpColumn, ' ');
+      list += line;
+      list += help.substr(0, lineEnd);
+      list += '\n';
+      if (lineEnd == std::string_view::npos) break;
+      help.remove_prefix(lineEnd + 1);
+      line.clear();
+    }
+  }
+  return list;
+}
+
+const TOption* FindOption(std::string_view name) {
+  for (const TOption& option : kOptions) {
+    if (name == option.Name) return &option;
+  }
+  return nullptr;
+}
+
+const TOption* FindShortOption(std::string_view word) {
+  for (const TOption& option : kOptions) {
+    if (option.ShortName != nullptr && word == option.ShortName) return &option;
+  }
+  return nullptr;
+}
+
+// The option that `arguments[at]` names in the long form, and its value: the
+// text after "=", or else the next argument, which `at` then moves to.
+const TOption& ReadLongOption(const std::vector<std::string>& arguments, std::size_t& at,
+                              std::string& value) {
+  const std::string& argument = arguments[at];
+  const std::size_t equals = argument.find('=');
+  const std::string name = argument.substr(0, equals);
+  const TOption* const option = FindOption(name);
+  if (option == nullptr) throw TZavoduzadError("Unknown option: " + TMessageText::Excerpt(name));
+  if (option->Value == nullptr) {
+    if (equals != std::string::npos) {
+      throw TZavoduzadError("Option " + name +
+                            " takes no value: " + TMessageText::Excerpt(argument));
+    }
+  } else if (equals != std::string::npos) {
+    value = argument.substr(equals + 1);
+  } else if (at + 1 < arguments.size()) {
+    value = arguments[++at];  // taken as the value even when it starts with "--"
+  } else {
+    throw TZavoduzadError("Option " + name + " needs a value");
+  }
+  return *option;
 }
 
 }  // namespace
+
+std::span<const TRangeOptions::TOption> TRangeOptions::Options() { return kOptions; }
+
+const std::string& TRangeOptions::Usage() {
+  static const std::string usage = MakeUsage();
+  return usage;
+}
+
+const std::string& TRangeOptions::HelpText() {
+  static const std::string text = Usage() + '\n' + kDescription + MakeOptionList() + kExitStatus;
+  return text;
+}
 
 TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   TRangeSettings settings;
@@ -210,50 +325,25 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    // -h, the usual short form of --help, is the one short option; a single
-    // "-" or a negative Start_Year such as "-5" is an operand.
-    if (!optionsEnded && argument == "-h") {
-      settings.Help = true;
-      return settings;
-    }
-    if (optionsEnded || argument.rfind("--", 0) != 0) {
-      operands.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    if (name == "--help" || name == "--version" || name == "--shifts" || name == "--wkt") {
-      if (equals != std::string::npos) {
-        throw TZavoduzadError("Option " + name +
-                              " takes no value: " + TMessageText::Excerpt(argument));
+    if (!optionsEnded) {
+      if (argument == "--") {
+        optionsEnded = true;
+        continue;
       }
-      if (name == "--help") {
-        settings.Help = true;
-        return settings;
+      // A short form (-h) counts only as a word of its own: a single "-" or
+      // a negative Start_Year such as "-5" is an operand.
+      const TOption* option = FindShortOption(argument);
+      std::string value;
+      if (option == nullptr && argument.rfind("--", 0) == 0) {
+        option = &ReadLongOption(arguments, i, value);
       }
-      if (name == "--version") {
-        settings.Version = true;
-        return settings;
+      if (option != nullptr) {
+        option->Apply(value, settings);
+        if (option->EndsReading) return settings;
+        continue;
       }
-      (name == "--wkt" ? settings.Request.Wkt : settings.Request.Shifts) = true;
-      continue;
     }
-    if (!IsValueOption(name)) {
-      throw TZavoduzadError("Unknown option: " + TMessageText::Excerpt(name));
-    }
-    std::string value;
-    if (equals != std::string::npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];  // taken as the value even when it starts with "--"
-    } else {
-      throw TZavoduzadError("Option " + name + " needs a value");
-    }
-    ApplyValueOption(name, value, settings);
+    operands.push_back(argument);
   }
   if (operands.empty()) throw TZavoduzadError("MPFile and Start_Year are missing");
   if (operands.size() == 1) throw TZavoduzadError("Start_Year is missing");

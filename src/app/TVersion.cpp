@@ -10,6 +10,6 @@ namespace zavoduzad {
 
 const char* TVersion::Number() { return ZAVODUZAD_VERSION; }
 
-std::string TVersion::Line() { return std::string("Zavoduzad ") + Number(); }
+std::string TVersion::Line(const std::string& program) { return program + " " + Number(); }
 
 }  // namespace zavoduzad

@@ -12,8 +12,10 @@ class TVersion {
   // The version number alone, for example "0.2.0".
   static const char* Number();
 
-  // The line that --version prints, without its line end: "Zavoduzad 0.2.0".
-  static std::string Line();
+  // The line that `program`'s --version prints, without its line end:
+  // "Zavoduzad-range 0.2.0". Each command names itself, as its usage line
+  // does.
+  static std::string Line(const std::string& program);
 };
 
 }  // namespace zavoduzad

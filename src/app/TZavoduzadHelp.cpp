@@ -26,7 +26,7 @@ const char* const TZavoduzadHelp::kText =
 std::string TZavoduzadHelp::Answer(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) return "";
   if (arguments[0] == "--help" || arguments[0] == "-h") return kText;
-  if (arguments[0] == "--version") return TVersion::Line() + "\n";
+  if (arguments[0] == "--version") return TVersion::Line("Zavoduzad") + "\n";
   return "";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RunBinary.h"
+#include "app/TRangeOptions.h"
 
 namespace {
 
@@ -18,24 +19,28 @@ using zavoduzad_test::ShellQuote;
 #endif
 
 const std::string kVersionLine = std::string("Zavoduzad ") + ZAVODUZAD_PROJECT_VERSION + "\n";
+const std::string kRangeVersionLine =
+    std::string("Zavoduzad-range ") + ZAVODUZAD_PROJECT_VERSION + "\n";
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
 const std::string kUsage =
     "Zavoduzad MPFile (- for standard input) Start_Year Delimiter [burn-in] "
     "[smoothing_method (sma | exp) window_size]\n";
-const std::string kRangeUsage =
-    "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--threads N] "
-    "[--help | -h] [--version] MPFile (- for standard input) Start_Year\n";
+// Zavoduzad-range's usage line is made from its table of options.
+const std::string kRangeUsage = zavoduzad::TRangeOptions::Usage() + "\n";
 
 class HelpAndVersionTest : public zavoduzad_test::BinaryTest {};
 
+// Each command names itself before the version of the project.
 TEST_F(HelpAndVersionTest, BothCommandsPrintTheProjectVersion) {
-  for (const char* binary : {ZAVODUZAD_BINARY, ZAVODUZAD_RANGE_BINARY}) {
-    const RunResult run = Run(binary, {"--version"});
-    EXPECT_EQ(run.status, 0) << binary;
-    EXPECT_EQ(run.out, kVersionLine) << binary;
-    EXPECT_EQ(run.err, "") << binary;
+  struct Case {
+    const char* binary;
+    std::string line;
+  } cases[] = {{ZAVODUZAD_BINARY, kVersionLine}, {ZAVODUZAD_RANGE_BINARY, kRangeVersionLine}};
+  for (const Case& c : cases) {
+    const RunResult run = Run(c.binary, {"--version"});
+    EXPECT_EQ(run.status, 0) << c.binary;
+    EXPECT_EQ(run.out, c.line) << c.binary;
+    EXPECT_EQ(run.err, "") << c.binary;
   }
 }
 
@@ -85,6 +90,20 @@ TEST_F(HelpAndVersionTest, ZavoduzadKeepsItsArgumentsElsewhere) {
   EXPECT_EQ(run.out.rfind("Num patches loaded-h12\n2000-h0\n", 0), 0u) << run.out;
 }
 
+// What the binary prints is the text made from the table of options, byte
+// for byte: the usage line, the list of options, and the usage line again
+// after a mistake.
+TEST_F(HelpAndVersionTest, RangePrintsTheTextOfItsOptionTable) {
+  const RunResult help = Run(ZAVODUZAD_RANGE_BINARY, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, zavoduzad::TRangeOptions::HelpText());
+  EXPECT_EQ(help.err, "");
+  const RunResult mistake = Run(ZAVODUZAD_RANGE_BINARY, {"--no-such-option"});
+  EXPECT_EQ(mistake.status, 1);
+  EXPECT_EQ(mistake.out, "");
+  EXPECT_EQ(mistake.err, "Unknown option: --no-such-option\n" + kRangeUsage);
+}
+
 // -h is --help for Zavoduzad-range, anywhere before "--"; like --help and
 // --version it ends the reading of the line.
 TEST_F(HelpAndVersionTest, RangeTakesHelpAndVersionAnywhere) {
@@ -100,8 +119,8 @@ TEST_F(HelpAndVersionTest, RangeTakesHelpAndVersionAnywhere) {
       {{"-h"}, help},
       {{kExample, "-h"}, help},
       {{"--shifts", "-h", "--no-such-option"}, help},
-      {{kExample, "2000", "--version"}, kVersionLine},
-      {{"--version", "-h"}, kVersionLine},
+      {{kExample, "2000", "--version"}, kRangeVersionLine},
+      {{"--version", "-h"}, kRangeVersionLine},
       {{"-h", "--version"}, help},
   };
   for (const Case& c : cases) {

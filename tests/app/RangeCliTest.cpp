@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/RangeBinaryTest.h"
+#include "app/TRangeOptions.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ using zavoduzad_test::RunResult;
 class RangeCliTest : public zavoduzad_test::RangeBinaryTest {};
 
 const std::string kExample = std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp";
-const std::string kUsage =
-    "Zavoduzad-range [--delimiter STR] [--clean K] [--edge SHARE,AXIS,END]... "
-    "[--smooth median:W | sma:W | exp:ALPHA] [--shifts] [--mcp-percent P]... [--wkt] [--svg FILE] "
-    "[--threads N] "
-    "[--help | -h] [--version] "
-    "MPFile (- for standard input) "
-    "Start_Year\n";
+const std::string kUsage = zavoduzad::TRangeOptions::Usage() + "\n";
 const std::string kHeader =
     "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,weighted_y";
 

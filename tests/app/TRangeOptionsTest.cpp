@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,34 @@ TEST(TRangeOptionsTest, NumbersBeyondADoubleSaySo) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
+}
+
+// The --help list that the table makes: each option's line begins "  --",
+// every help text starts in one column (under a name too long to leave room
+// for it), and no line runs past the 91 columns the texts are wrapped to.
+TEST(TRangeOptionsTest, HelpListLinesUpInOneColumn) {
+  const std::size_t column = 25;
+  std::istringstream text(TRangeOptions::HelpText());
+  std::string line;
+  std::getline(text, line);
+  EXPECT_EQ(line, TRangeOptions::Usage());
+  std::size_t options = 0;
+  bool inList = false;
+  while (std::getline(text, line) && line.rfind("Exit status: ", 0) != 0) {
+    if (line.rfind("  --", 0) == 0) {
+      ++options;
+      inList = true;
+      const std::size_t gap = line.find("  ", 2);
+      if (gap != std::string::npos) {
+        EXPECT_EQ(line.find_first_not_of(' ', gap), column) << line;
+      }
+    } else if (inList) {
+      EXPECT_EQ(line.find_first_not_of(' '), column) << line;
+    }
+    EXPECT_LE(line.size(), 91u) << line;
+  }
+  EXPECT_EQ(options, TRangeOptions::Options().size());
+  EXPECT_TRUE(text) << "no exit statuses after the list";
 }
 
 }  // namespace

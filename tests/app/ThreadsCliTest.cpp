@@ -14,6 +14,7 @@
 
 #include "TestPatches.h"
 #include "app/RunBinary.h"
+#include "app/TRangeOptions.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(ThreadsCliTest, BadThreadCountsAreRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), range + c.Shown + "\n");
-    EXPECT_NE(run.err.find("Zavoduzad-range [--delimiter STR]"), std::string::npos);
+    EXPECT_NE(run.err.find(zavoduzad::TRangeOptions::Usage()), std::string::npos);
   }
 }
 

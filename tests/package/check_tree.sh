@@ -50,7 +50,7 @@ expected_areas="Num patches loaded,12
   fail "the installed Zavoduzad-range prints another table"
 for command in Zavoduzad Zavoduzad-range; do
   version=$("$prefix/bin/$command" --version)
-  [ "$version" = "Zavoduzad $(sed -n 's/^version: //p' "$source_dir/CITATION.cff")" ] ||
+  [ "$version" = "$command $(sed -n 's/^version: //p' "$source_dir/CITATION.cff")" ] ||
     fail "$command --version prints '$version'"
   # man finds the page under the prefix, as it does under /usr after an install.
   page=$(MANPATH="$prefix/share/man" MANWIDTH=80 man --warnings "$command" 2>"$work/man.err")
