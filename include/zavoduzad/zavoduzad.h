@@ -1,7 +1,7 @@
-// Everything the Zavoduzad library offers, in one include. In this source
-// tree: link the CMake target `zavoduzad` (include paths are relative to
-// src/). Installed: #include <zavoduzad/zavoduzad.h> and link
-// Zavoduzad::zavoduzad.
+// Everything the Zavoduzad library offers, in one include: the public
+// headers, which include/zavoduzad holds (the private ones stay beside their
+// sources in src/). In this source tree: link the CMake target `zavoduzad`.
+// Installed: #include <zavoduzad/zavoduzad.h> and link Zavoduzad::zavoduzad.
 #pragma once
 
 // ---- Failures
