@@ -352,7 +352,8 @@ bench_r_range() {
   fi
   local library="$work_dir/r-library" stamp tarball
   # Reinstall only when the package or the library's sources changed.
-  stamp=$(cd "$root" && find r src -type f -not -path 'r/src/zavoduzad/*' -not -name '*.o' \
+  stamp=$(cd "$root" && find r src include -type f -not -path 'r/src/zavoduzad/*' \
+    -not -path 'r/src/zavoduzad-include/*' -not -name '*.o' \
     -not -name '*.so' | sort | xargs sha1sum | sha1sum | cut -d' ' -f1)
   if [[ ! -f $library/stamp || $(cat "$library/stamp") != "$stamp" ]]; then
     echo "run_bench: installing the R package into $library" >&2

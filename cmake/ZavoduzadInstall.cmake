@@ -2,7 +2,7 @@
 #   bin/                      Zavoduzad, Zavoduzad-range
 #   lib/                      the static libraries of the library layer
 #   lib/cmake/Zavoduzad/      the package: find_package(Zavoduzad) gives Zavoduzad::zavoduzad
-#   include/zavoduzad/        zavoduzad.h and the headers of model, io, geometry, analysis
+#   include/zavoduzad/        the public headers: zavoduzad.h and its folders model, io, ...
 #   share/man/man1/           the manual pages of both commands
 #   share/doc/zavoduzad/      README.md, CITATION.cff and the example MP file
 include(CMakePackageConfigHelpers)
@@ -37,16 +37,13 @@ install(TARGETS ${zavoduzad_libraries} EXPORT ZavoduzadTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-# Every header of the library's folders, read when installing, so that new
-# headers go along without a change here. The implementation reads fast_float
-# in its .cpp files only: a consumer needs no third-party header.
-foreach(folder model io geometry analysis)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder}
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zavoduzad
-    FILES_MATCHING PATTERN "*.h")
-endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/zavoduzad.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zavoduzad)
+# The public headers: include/zavoduzad as it is, read when installing, so
+# that a header moved there goes along without a change here. The private
+# headers, beside their sources in src/, are not installed. The
+# implementation reads fast_float in its .cpp files only: a consumer needs no
+# third-party header.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zavoduzad DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
 
 set(zavoduzad_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zavoduzad)
 install(EXPORT ZavoduzadTargets NAMESPACE Zavoduzad:: DESTINATION ${zavoduzad_package_dir})

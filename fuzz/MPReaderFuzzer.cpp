@@ -159,7 +159,7 @@ void CheckReadInParts(std::string_view text, int32_t startYear, unsigned long lo
   const std::string& path = WrittenInput(text);
   const TRun::TContent content =
       hash % 2 == 0 ? TRun::TContent::kPopulations : TRun::TContent::kOccupancy;
-  const TRead one = ReadFile(path, startYear, content, 1, TParallelBlockReader::kMinPartBytes);
+  const TRead one = ReadFile(path, startYear, content, 1, TReadParts::kMinPartBytes);
   const TRead parts = ReadFile(path, startYear, content, 2 + (hash >> 4) % 6, 1 + (hash >> 8) % 64);
   Check(one.Error == parts.Error, "read in parts, the file fails otherwise");
   if (!one.Run) return;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the R package's source tarball from r/. The package reaches the
-# library's C++ sources (r/src/zavoduzad) and the bundled example
+# library's C++ sources (r/src/zavoduzad), its public headers
+# (r/src/zavoduzad-include) and the bundled example
 # (r/inst/extdata) through links into the rest of the repository, which
 # R CMD build resolves into copies, so the tarball stands alone. This script
 # also brings in the files that only the package's tests read, the test
@@ -24,9 +25,10 @@ case "${1:-}" in
 esac
 
 # A checkout without symbolic links holds the links as small text files.
-for link in src/zavoduzad/model inst/extdata/twelve_patches.mp; do
+for link in src/zavoduzad/model src/zavoduzad-include/model inst/extdata/twelve_patches.mp; do
   [ -e "$package/$link" ] || {
-    echo "r/$link is missing: r/src/zavoduzad and r/inst/extdata/twelve_patches.mp" \
+    echo "r/$link is missing: r/src/zavoduzad, r/src/zavoduzad-include and" \
+      "r/inst/extdata/twelve_patches.mp" \
       "must be symbolic links (git config core.symlinks true)" >&2
     exit 1
   }

@@ -6,6 +6,7 @@
 
 #include "io/TFileSource.h"
 #include "io/TPatchIndex.h"
+#include "io/TReadParts.h"
 #include "model/TPopulationRow.h"
 #include "model/TRun.h"
 
@@ -32,9 +33,7 @@ class TParallelBlockReader {
   // Takes the row of one block, in the content asked for.
   using TPut = std::function<void(std::size_t slot, TPopulationRow row)>;
 
-  // A part shorter than this is not worth a thread: 1 MiB of value lines
-  // takes a few milliseconds to read, a thread a small part of one to start.
-  static constexpr uint64_t kMinPartBytes = uint64_t{1} << 20;
+  static constexpr uint64_t kMinPartBytes = TReadParts::kMinPartBytes;
 
   // Hands put() the first `index.SlotCount()` blocks from `firstHeader`
   // (the offset of the first block header) on, each of `timeSteps` values,

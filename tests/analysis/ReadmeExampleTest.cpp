@@ -47,7 +47,10 @@ TEST(ReadmeExampleTest, RunsOnTheBundledExample) {
 }
 
 TEST(ReadmeExampleTest, TheReadmeShowsThisExample) {
-  const std::string source = ReadText(__FILE__);
+  // From the source tree rather than __FILE__, which a compiler cache may
+  // write relative to the build folder.
+  const std::string source =
+      ReadText(ZAVODUZAD_EXAMPLES "/../tests/analysis/ReadmeExampleTest.cpp");
   const std::string begin = "// README example begins\n";
   const std::size_t start = source.find(begin) + begin.size();
   const std::string example = source.substr(start, source.find("// README example ends") - start);

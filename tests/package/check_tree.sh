@@ -2,8 +2,9 @@
 # check_tree.sh PREFIX SOURCE_DIR CXX WORK_DIR [--headers]
 # Checks an installed Zavoduzad tree (from `cmake --install` or an unpacked
 # .deb): the commands run from it on the bundled example, the manual pages
-# open with man, no header needs a third-party one, a program of another CMake
-# project builds against the package and gets the command's numbers, and with
+# open with man, the headers are the public ones of include/ and need no
+# third-party one, a program of another CMake project builds against the
+# package and gets the command's numbers, and with
 # --headers every header also compiles on its own (both trees hold the same
 # headers, so one tree is enough for that slower check).
 set -euo pipefail
@@ -20,14 +21,16 @@ for file in bin/Zavoduzad bin/Zavoduzad-range include/zavoduzad/zavoduzad.h \
   share/doc/zavoduzad/examples/twelve_patches.mp; do
   [ -f "$prefix/$file" ] || fail "$prefix/$file is missing"
 done
-for library in model io geometry analysis; do
+for library in model io geometry analysis report; do
   [ -f "$prefix/lib/libzavoduzad_$library.a" ] || fail "lib/libzavoduzad_$library.a is missing"
 done
-# Every header of the source folders is there, in its folder.
-for header in "$source_dir"/src/{model,io,geometry,analysis}/*.h; do
-  relative=${header#"$source_dir/src/"}
-  [ -f "$prefix/include/zavoduzad/$relative" ] || fail "include/zavoduzad/$relative is missing"
-done
+# The public headers are there, each in its folder, and no other: the
+# private headers stay in the source tree.
+installed_headers=$(cd "$prefix/include" && find zavoduzad -type f | sort)
+public_headers=$(cd "$source_dir/include" && find zavoduzad -type f -name '*.h' | sort)
+[ "$installed_headers" = "$public_headers" ] ||
+  fail "the installed headers are not the public ones of include/:
+$(diff <(echo "$public_headers") <(echo "$installed_headers"))"
 
 example="$prefix/share/doc/zavoduzad/examples/twelve_patches.mp"
 expected_areas="Num patches loaded,12

@@ -1,7 +1,7 @@
-// Everything the Zavoduzad library offers, in one include. In this source
-// tree: link the CMake target `zavoduzad` (include paths are relative to
-// src/). Installed: #include <zavoduzad/zavoduzad.h> and link
-// Zavoduzad::zavoduzad.
+// Everything the Zavoduzad library offers, in one include: the public
+// headers, which include/zavoduzad holds (the private ones stay beside their
+// sources in src/). In this source tree: link the CMake target `zavoduzad`.
+// Installed: #include <zavoduzad/zavoduzad.h> and link Zavoduzad::zavoduzad.
 #pragma once
 
 // ---- Failures
@@ -26,8 +26,8 @@
 
 // ---- The range table: a typed request in, named and typed columns out
 #include "model/TShortestText.h"   // the shortest text of a number, as every table writes it
+#include "report/TAreaLines.h"     // the yearly MCP areas, smoothed, from the burn-in on
 #include "report/TRangePicture.h"  // what the picture of a range shows, from a table and a run
-#include "report/TAreaLines.h"      // the yearly MCP areas, smoothed, from the burn-in on
 #include "report/TRangeReport.h"   // the yearly range table of a run
 #include "report/TRangeRequest.h"  // what the table shows: edges, cleaning, smoothing, shifts, ...
 #include "report/TRangeSvg.h"      // the picture as SVG

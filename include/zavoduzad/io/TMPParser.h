@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "io/TMPSink.h"
-#include "io/TParallelBlockReader.h"
+#include "io/TReadParts.h"
 #include "model/TPatch.h"
 #include "model/TPatches.h"
 
@@ -48,8 +48,7 @@ class TMPParser {
   // population blocks read on up to `threads` threads, in parts of at least
   // `minPartBytes` (TParallelBlockReader).
   static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
-                     unsigned threads = 1,
-                     uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
+                     unsigned threads = 1, uint64_t minPartBytes = TReadParts::kMinPartBytes);
   static void ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink);
 
   // A patch from one line of the patch list: "name,x,y[,further fields]".

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/TParallelBlockReader.h"
+#include "io/TReadParts.h"
 #include "model/TRun.h"
 
 namespace zavoduzad {
@@ -28,7 +28,7 @@ class TRunReader {
 
   static TRun Load(const std::string& path, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations, unsigned threads = 1,
-                   uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
+                   uint64_t minPartBytes = TReadParts::kMinPartBytes);
   static TRun Load(std::istream& stream, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations);
 
@@ -43,7 +43,7 @@ class TRunReader {
   static TNumberedRun LoadNumbered(const std::string& path, int32_t startYear,
                                    TRun::TContent content = TRun::TContent::kPopulations,
                                    unsigned threads = 1,
-                                   uint64_t minPartBytes = TParallelBlockReader::kMinPartBytes);
+                                   uint64_t minPartBytes = TReadParts::kMinPartBytes);
 };
 
 }  // namespace zavoduzad
