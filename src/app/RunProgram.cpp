@@ -17,7 +17,7 @@ namespace zavoduzad {
 
 namespace {
 
-int RunWithStandardStreams(TCommand command, const std::vector<std::string>& arguments) {
+int RunWithStandardStreams(TCommandMain command, const std::vector<std::string>& arguments) {
 #ifdef _WIN32
   // Text mode would write each line feed as a carriage return and a line feed.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -41,13 +41,13 @@ std::string Utf8(const wchar_t* text) {
 
 }  // namespace
 
-int RunProgram(TCommand command, int argc, char** argv) {
+int RunProgram(TCommandMain command, int argc, char** argv) {
   return RunWithStandardStreams(command,
                                 std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
 #ifdef _WIN32
-int RunProgram(TCommand command, int argc, wchar_t** argv) {
+int RunProgram(TCommandMain command, int argc, wchar_t** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
   return RunWithStandardStreams(command, arguments);
