@@ -2,7 +2,7 @@
 #   bin/                      Zavoduzad, Zavoduzad-range
 #   lib/                      the static libraries of the library layer
 #   lib/cmake/Zavoduzad/      the package: find_package(Zavoduzad) gives Zavoduzad::zavoduzad
-#   include/zavoduzad/        zavoduzad.h and the headers of model, io, geometry, analysis
+#   include/zavoduzad/        zavoduzad.h and the headers of platform, model, io, geometry, analysis
 #   share/man/man1/           the manual pages of both commands
 #   share/doc/zavoduzad/      README.md, CITATION.cff and the example MP file
 include(CMakePackageConfigHelpers)
@@ -40,7 +40,7 @@ install(TARGETS ${zavoduzad_libraries} EXPORT ZavoduzadTargets
 # Every header of the library's folders, read when installing, so that new
 # headers go along without a change here. The implementation reads fast_float
 # in its .cpp files only: a consumer needs no third-party header.
-foreach(folder model io geometry analysis)
+foreach(folder platform model io geometry analysis)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zavoduzad
     FILES_MATCHING PATTERN "*.h")

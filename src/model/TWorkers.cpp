@@ -7,27 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "model/THelperThread.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
+#include "platform/THelperThread.h"
+#include "platform/TProcessors.h"
 
 namespace zavoduzad {
 
-unsigned TWorkers::Available() {
-#ifdef __linux__
-  // A process limited to some processors (taskset, a container's cpuset)
-  // should not start a thread for each processor of the machine.
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int count = CPU_COUNT(&set);
-    if (count > 0) return static_cast<unsigned>(count);
-  }
-#endif
-  return std::max(1u, std::thread::hardware_concurrency());
-}
+unsigned TWorkers::Available() { return TProcessors::Available(); }
 
 void TWorkers::ForRanges(std::size_t count, unsigned threads, std::size_t grain,
                          const std::function<void(std::size_t begin, std::size_t end)>& work) {

@@ -101,7 +101,5 @@ TEST(TWorkersTest, AThreadHeldUpLeavesItsShareToTheOthers) {
   for (std::size_t range = 1; range < kRanges; ++range) EXPECT_NE(takers[range], takers[0]);
 }
 
-TEST(TWorkersTest, AtLeastOneProcessorIsAvailable) { EXPECT_GE(TWorkers::Available(), 1u); }
-
 }  // namespace
 }  // namespace zavoduzad

@@ -20,11 +20,11 @@ for file in bin/Zavoduzad bin/Zavoduzad-range include/zavoduzad/zavoduzad.h \
   share/doc/zavoduzad/examples/twelve_patches.mp; do
   [ -f "$prefix/$file" ] || fail "$prefix/$file is missing"
 done
-for library in model io geometry analysis; do
+for library in platform model io geometry analysis; do
   [ -f "$prefix/lib/libzavoduzad_$library.a" ] || fail "lib/libzavoduzad_$library.a is missing"
 done
 # Every header of the source folders is there, in its folder.
-for header in "$source_dir"/src/{model,io,geometry,analysis}/*.h; do
+for header in "$source_dir"/src/{platform,model,io,geometry,analysis}/*.h; do
   relative=${header#"$source_dir/src/"}
   [ -f "$prefix/include/zavoduzad/$relative" ] || fail "include/zavoduzad/$relative is missing"
 done
