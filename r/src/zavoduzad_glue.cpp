@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <limits>
 #include <memory>
@@ -24,10 +25,10 @@
 
 #include "analysis/TRunTools.h"
 #include "app/TAreaLines.h"
-#include "app/TArguments.h"
 #include "app/TRangeOptions.h"
 #include "app/TRangeReport.h"
 #include "app/TRangeTable.h"
+#include "io/TParallelismText.h"
 #include "io/TRunReader.h"
 #include "model/TRun.h"
 #include "model/TZavoduzadError.h"
@@ -35,6 +36,12 @@
 namespace {
 
 using namespace zavoduzad;
+
+// The threads as the commands take them from the environment:
+// ZAVODUZAD_THREADS when it is set, else every core.
+TParallelism ParallelismFromEnvironment() {
+  return TParallelismText::FromVariable(std::getenv(TParallelismText::kVariable));
+}
 
 // job() on a thread of its own, while this thread, R's, lets R act on a
 // Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes, say)
@@ -165,13 +172,13 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
   return ResultOrError([&] {
     const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
-      const unsigned threads = TArguments::ThreadCountFromEnvironment();
-      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, threads);
+      const TParallelism parallelism = ParallelismFromEnvironment();
+      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, parallelism);
       const TAreaLines::TSmoothing method =
           smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
           : smoothing == "exp" ? TAreaLines::TSmoothing::kExponential
                                : TAreaLines::TSmoothing::kNone;
-      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run, threads), startYear, burnIn, method,
+      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run, parallelism), startYear, burnIn, method,
                             window);
     });
     // The years are those of the run, which fit a 32-bit year.
@@ -197,7 +204,7 @@ std::string cpp_range_option_error(std::vector<std::string> options) {
 // ZAVODUZAD_THREADS, or "" when they take it or it is not set.
 // [[Rcpp::export]]
 std::string cpp_threads_variable_error() {
-  return RefusalOf([] { TArguments::ThreadCountFromEnvironment(); });
+  return RefusalOf([] { ParallelismFromEnvironment(); });
 }
 
 // The table that Zavoduzad-range prints for `arguments`, its command line
@@ -209,7 +216,8 @@ Rcpp::List cpp_range_table(const std::vector<std::string>& arguments) {
     // The threads as the command takes them: --threads, else ZAVODUZAD_THREADS,
     // else every core.
     const TRangeTable table = RunInterruptibly([settings = TRangeOptions::Parse(arguments)] {
-      return TRangeReport::Make(settings, TArguments::ThreadCount(settings.Threads));
+      return TRangeReport::Make(
+          settings, settings.Threads ? *settings.Threads : ParallelismFromEnvironment());
     });
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
@@ -234,7 +242,7 @@ Rcpp::List cpp_read_mp(const std::string& path, int startYear) {
   return ResultOrError([&] {
     const TRunReader::TNumberedRun numbered = RunInterruptibly([=] {
       return TRunReader::LoadNumbered(path, startYear, TRun::TContent::kPopulations,
-                                      TArguments::ThreadCountFromEnvironment());
+                                      ParallelismFromEnvironment());
     });
     return RunContents(numbered);
   });

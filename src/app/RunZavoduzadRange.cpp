@@ -35,9 +35,9 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
               out.Append('\n');
             }};
   }
-  const unsigned threads = TArguments::ThreadCount(settings.Threads);
+  const TParallelism parallelism = TArguments::Parallelism(settings.Threads);
   // The whole table is computed before the first row is written.
-  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, threads));
+  auto table = std::make_shared<const TRangeTable>(TRangeReport::Make(settings, parallelism));
   return {
       0, TRangeOptions::PercentScaleWarning(settings),
       [table, delimiter = settings.Delimiter](TTextWriter& out) { table->Write(out, delimiter); }};

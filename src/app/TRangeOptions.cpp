@@ -12,6 +12,7 @@
 
 #include "app/TArguments.h"
 #include "io/TMessageText.h"
+#include "io/TParallelismText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -202,7 +203,7 @@ void ApplyValueOption(const std::string& name, const std::string& value, TRangeS
   } else if (name == "--mcp-percent") {
     AddMcpPercent(value, settings);
   } else if (name == "--threads") {
-    settings.Threads = TArguments::ParseThreadCount(name, value);
+    settings.Threads = TParallelismText::Parse(name, value);
   } else if (name == "--svg") {
     if (value.empty()) throw TZavoduzadError("--svg FILE must not be empty");
     settings.SvgFile = value;

@@ -88,40 +88,40 @@ std::string PictureTitle(const std::string& path, const TRun& run) {
 
 }  // namespace
 
-TRangeTable TRangeReport::Make(const TRangeSettings& settings, unsigned threads) {
+TRangeTable TRangeReport::Make(const TRangeSettings& settings, TParallelism parallelism) {
   const bool drawing = !settings.SvgFile.empty();
   // Refused before the file is read: the picture would take its place.
   if (drawing && TOutputFile::IsInput(settings.SvgFile, settings.MPFile)) {
     throw TZavoduzadError("Cannot write SVG file " + TMessageText::Quote(settings.SvgFile) +
                           ": it is the MP file");
   }
-  TRun run =
-      TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations, threads);
+  TRun run = TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations,
+                              parallelism);
   if (settings.CleanRunLength) {
-    run = TRunTools::Clean(std::move(run), *settings.CleanRunLength, threads);
+    run = TRunTools::Clean(std::move(run), *settings.CleanRunLength, parallelism);
   }
   // What the picture shows, when one is asked for, gathered as the columns
   // are computed.
   TRangePicture picture;
-  TRunSums sums = TRunTools::Sums(run, threads);
+  TRunSums sums = TRunTools::Sums(run, parallelism);
   TRangeTable table(run.Years());
   if (drawing) picture.Totals = sums.Totals;
   table.AddColumn("total_population", sums.Totals);
   table.AddWholeColumn("occupied_patches", std::move(sums.OccupiedCounts));
-  std::vector<double> areas = TRunTools::YearlyMcpAreas(run, threads);
+  std::vector<double> areas = TRunTools::YearlyMcpAreas(run, parallelism);
   if (drawing) picture.Areas = areas;
   table.AddColumn("mcp_area", std::move(areas));
   for (const TRangeSettings::TMcpPercent& mcp : settings.McpPercents) {
-    table.AddColumn("mcp_area_" + mcp.Text,
-                    TRunTools::YearlyMcpAreasOfPercent(run, sums.Centroids, mcp.Percent, threads));
+    table.AddColumn("mcp_area_" + mcp.Text, TRunTools::YearlyMcpAreasOfPercent(
+                                                run, sums.Centroids, mcp.Percent, parallelism));
   }
   table.AddPointColumns("centroid", Smooth(settings, std::move(sums.Centroids)));
   const TPointSeries weighted = Smooth(settings, std::move(sums.WeightedCentroids));
   table.AddPointColumns("weighted", weighted);
   for (const TRangeSettings::TEdge& edge : settings.Edges) {
-    TPointSeries centroids = Smooth(
-        settings,
-        TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis, edge.FromLow, threads));
+    TPointSeries centroids =
+        Smooth(settings, TRunTools::EdgeCentroids(run, sums.Totals, edge.Share, edge.Axis,
+                                                  edge.FromLow, parallelism));
     table.AddPointColumns(EdgeName(edge), centroids);
     if (drawing) picture.Edges.emplace_back(EdgeName(edge), std::move(centroids));
   }
@@ -132,7 +132,7 @@ TRangeTable TRangeReport::Make(const TRangeSettings& settings, unsigned threads)
     table.AddPointColumns("drift", DriftSinceFirstCentroid(weighted));
   }
   if (settings.Wkt || drawing) {
-    std::vector<std::vector<TPoint>> hulls = TRunTools::YearlyMcpHulls(run, threads);
+    std::vector<std::vector<TPoint>> hulls = TRunTools::YearlyMcpHulls(run, parallelism);
     if (settings.Wkt) table.AddTextColumn("mcp_wkt", HullsAsText(hulls));
     picture.Hulls = std::move(hulls);
   }

@@ -2,6 +2,7 @@
 
 #include "app/TRangeSettings.h"
 #include "app/TRangeTable.h"
+#include "model/TParallelism.h"
 
 namespace zavoduzad {
 
@@ -11,9 +12,9 @@ class TRangeReport {
  public:
   TRangeReport() = delete;
 
-  // Reads and analyses on up to `threads` threads; the table is the same
-  // for every number. Fails as the MP file reader fails.
-  static TRangeTable Make(const TRangeSettings& settings, unsigned threads = 1);
+  // Reads and analyses on up to `parallelism`'s threads; the table is the
+  // same for every number. Fails as the MP file reader fails.
+  static TRangeTable Make(const TRangeSettings& settings, TParallelism parallelism = {});
 };
 
 }  // namespace zavoduzad

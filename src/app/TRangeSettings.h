@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TParallelism.h"
+
 namespace zavoduzad {
 
 // What the Zavoduzad-range command line asks for.
@@ -37,11 +39,12 @@ struct TRangeSettings {
   double Alpha = 0;    // exp
   bool Shifts = false;
   std::vector<TMcpPercent> McpPercents;
-  std::optional<unsigned> Threads;  // --threads N; ZAVODUZAD_THREADS or the machine decides without
-  bool Wkt = false;                 // --wkt: each year's MCP as Well-Known Text
-  std::string SvgFile;              // --svg FILE: the picture of the range; empty for none
-  bool Help = false;                // --help or -h: nothing else is read
-  bool Version = false;             // --version: nothing else is read
+  std::optional<TParallelism>
+      Threads;           // --threads N; ZAVODUZAD_THREADS or the machine decides without
+  bool Wkt = false;      // --wkt: each year's MCP as Well-Known Text
+  std::string SvgFile;   // --svg FILE: the picture of the range; empty for none
+  bool Help = false;     // --help or -h: nothing else is read
+  bool Version = false;  // --version: nothing else is read
 };
 
 }  // namespace zavoduzad

@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "platform/THelperThread.h"
-#include "platform/TProcessors.h"
 
 namespace zavoduzad {
 
-unsigned TWorkers::Available() { return TProcessors::Available(); }
-
-void TWorkers::ForRanges(std::size_t count, unsigned threads, std::size_t grain,
+void TWorkers::ForRanges(std::size_t count, TParallelism parallelism, std::size_t grain,
                          const std::function<void(std::size_t begin, std::size_t end)>& work) {
   if (count == 0) return;
   const std::size_t mostRanges = std::max<std::size_t>(1, count / std::max<std::size_t>(grain, 1));
-  const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), mostRanges);
+  const std::size_t workers = std::min<std::size_t>(parallelism.Threads(), mostRanges);
   if (workers == 1) {
     work(0, count);
     return;
