@@ -148,7 +148,7 @@ TRead ReadFile(const std::string& path, int32_t startYear, TRun::TContent conten
                uint64_t minPartBytes) {
   TRead read;
   try {
-    read.Run = TRunReader::Load(path, startYear, content, threads, minPartBytes);
+    read.Run = TRunReader::Load(path, startYear, content, TParallelism(threads), minPartBytes);
   } catch (const TZavoduzadError& error) {
     read.Error = error.what();
   }

@@ -102,26 +102,26 @@ void Append(std::vector<double>& values, const TPoint& point) {
 constexpr unsigned kSeveralThreads = 3;
 
 TRead ThroughTheEngine(const std::string& text, int32_t startYear, const TQuestions& questions,
-                       unsigned threads) {
+                       TParallelism parallelism) {
   TRead read;
   try {
     std::istringstream stream(text);
     const TRun run = TRunReader::Load(stream, startYear);
     std::istringstream again(text);
     read.OccupancyAreas = TRunTools::YearlyMcpAreas(
-        TRunReader::Load(again, startYear, TRun::TContent::kOccupancy), threads);
+        TRunReader::Load(again, startYear, TRun::TContent::kOccupancy), parallelism);
     read.PatchCount = run.PatchCount();
-    read.Areas = TRunTools::YearlyMcpAreas(run, threads);
-    const TRunSums sums = TRunTools::Sums(run, threads);
+    read.Areas = TRunTools::YearlyMcpAreas(run, parallelism);
+    const TRunSums sums = TRunTools::Sums(run, parallelism);
     read.Totals = sums.Totals;
     read.Counts.assign(sums.OccupiedCounts.begin(), sums.OccupiedCounts.end());
     for (const TPoint& point : sums.Centroids.Points) Append(read.Centroids, point);
     for (const TPoint& point : sums.WeightedCentroids.Points) Append(read.Weighted, point);
-    const TPointSeries edge =
-        TRunTools::EdgeCentroids(run, questions.Share, questions.Axis, questions.FromLow, threads);
+    const TPointSeries edge = TRunTools::EdgeCentroids(run, questions.Share, questions.Axis,
+                                                       questions.FromLow, parallelism);
     for (const TPoint& point : edge.Points) Append(read.Edge, point);
-    read.CleanedAreas =
-        TRunTools::YearlyMcpAreas(TRunTools::Clean(run, questions.RunLength, threads), threads);
+    read.CleanedAreas = TRunTools::YearlyMcpAreas(
+        TRunTools::Clean(run, questions.RunLength, parallelism), parallelism);
   } catch (const TZavoduzadError& error) {
     read.Error = error.what();
   }
@@ -223,9 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const TSettings settings = SettingsOf(HashOf(data, size));
 
   const TQuestions questions = QuestionsOf(HashOf(data, size));
-  const TRead engine = ThroughTheEngine(text, settings.StartYear, questions, 1);
-  Check(SameRead(ThroughTheEngine(text, settings.StartYear, questions, kSeveralThreads), engine),
-        "the engine gives on several threads other results than on one");
+  const TRead engine = ThroughTheEngine(text, settings.StartYear, questions, TParallelism());
+  Check(
+      SameRead(ThroughTheEngine(text, settings.StartYear, questions, TParallelism(kSeveralThreads)),
+               engine),
+      "the engine gives on several threads other results than on one");
   const TRead set = ThroughThePatchSet(text, settings.StartYear, questions);
   Check(engine.Error == set.Error, "the engine and the patch set fail differently");
   Check(engine.PatchCount == set.PatchCount, "the engine and the patch set count other patches");

@@ -2,10 +2,10 @@
 # Cross-compiles the R package's C++ sources for Windows with MinGW-w64, as R
 # for Windows (Rtools) would build them: a copy of r/ with its links resolved
 # (as R CMD build makes it), configure.win run in it, then every .cpp file of
-# its src/ (the project's library, gathered by folder, with its Windows file
-# access, and the package's Rcpp glue) against R's and Rcpp's headers. R for
-# Windows cannot run here, so nothing is linked or run; a source that does not
-# build on Windows fails this check.
+# its src/ (the project's library, gathered by folder, with the Windows forms
+# of its platform calls, and the package's Rcpp glue) against R's and Rcpp's
+# headers. R for Windows cannot run here, so nothing is linked or run; a
+# source that does not build on Windows fails this check.
 #
 #   scripts/check-r-package-windows.sh
 set -euo pipefail
@@ -30,7 +30,7 @@ echo "$sources" | xargs -P 2 -I{} "$compiler" -std=gnu++20 -O0 -Wall $cppflags \
   -I"$r_include" -I"$rcpp_include" -c {} -o {}.o
 built=$(find . -maxdepth 1 -name '*.o' | wc -l)
 [ "$built" -eq "$count" ] || { echo "built $built of $count objects" >&2; exit 1; }
-# The file access must be the Windows one, which opens files by CreateFileW.
-x86_64-w64-mingw32-nm library_io.cpp.o | grep -q CreateFileW ||
+# The platform's calls must be the Windows ones, which open files by CreateFileW.
+x86_64-w64-mingw32-nm library_platform.cpp.o | grep -q CreateFileW ||
   { echo "the Windows file access is not compiled" >&2; exit 1; }
 echo "The R package's $count C++ sources build for Windows (MinGW-w64)."

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <limits>
 #include <memory>
@@ -24,7 +25,7 @@
 #include <vector>
 
 #include "analysis/TRunTools.h"
-#include "app/TArguments.h"
+#include "io/TParallelismText.h"
 #include "io/TRunReader.h"
 #include "model/TRun.h"
 #include "model/TShortestText.h"
@@ -37,6 +38,12 @@
 namespace {
 
 using namespace zavoduzad;
+
+// The threads as the commands take them from the environment:
+// ZAVODUZAD_THREADS when it is set, else every core.
+TParallelism ParallelismFromEnvironment() {
+  return TParallelismText::FromVariable(std::getenv(TParallelismText::kVariable));
+}
 
 // job() on a thread of its own, while this thread, R's, lets R act on a
 // Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes, say)
@@ -187,12 +194,13 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
   return ResultOrError([&] {
     const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
-      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, threads);
+      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy,
+                                        TParallelism(static_cast<unsigned>(threads)));
       const TAreaLines::TSmoothing method =
           smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
           : smoothing == "exp" ? TAreaLines::TSmoothing::kExponential
                                : TAreaLines::TSmoothing::kNone;
-      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run, threads), startYear, burnIn, method,
+      return TAreaLines::Of(TRunTools::YearlyMcpAreas(run, parallelism), startYear, burnIn, method,
                             window);
     });
     // The years are those of the run, which fit a 32-bit year.
@@ -230,7 +238,7 @@ std::string cpp_percent_scale_warning(const std::vector<double>& percents) {
 Rcpp::List cpp_thread_count() {
   return ResultOrError([] {
     return Rcpp::List::create(Rcpp::Named("threads") =
-                                  static_cast<int>(TArguments::ThreadCountFromEnvironment()));
+                                  static_cast<int>(ParallelismFromEnvironment().Threads()));
   });
 }
 
@@ -242,9 +250,10 @@ Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::L
                            int threads) {
   return ResultOrError([&] {
     const TRangeTable table = RunInterruptibly([=, request = RequestOf(arguments)] {
-      const unsigned count = static_cast<unsigned>(threads);
-      return TRangeReport(TRunReader::Load(path, startYear, TRun::TContent::kPopulations, count),
-                          request, count)
+      const TParallelism parallelism(static_cast<unsigned>(threads));
+      return TRangeReport(
+                 TRunReader::Load(path, startYear, TRun::TContent::kPopulations, parallelism),
+                 request, parallelism)
           .TakeTable();
     });
     Rcpp::List columns(table.Columns().size());
@@ -265,7 +274,7 @@ Rcpp::List cpp_read_mp(const std::string& path, int startYear, int threads) {
   return ResultOrError([&] {
     const TRunReader::TNumberedRun numbered = RunInterruptibly([=] {
       return TRunReader::LoadNumbered(path, startYear, TRun::TContent::kPopulations,
-                                      static_cast<unsigned>(threads));
+                                      TParallelism(static_cast<unsigned>(threads)));
     });
     return RunContents(numbered);
   });

@@ -6,9 +6,9 @@
 
 namespace zavoduzad {
 
-std::vector<double> TRunTools::YearlyMcpAreas(const TRun& run, unsigned threads) {
+std::vector<double> TRunTools::YearlyMcpAreas(const TRun& run, TParallelism parallelism) {
   std::vector<double> areas(run.YearCount());
-  ForEachOccupancyOfRun(run, threads, [&] {
+  ForEachOccupancyOfRun(run, parallelism, [&] {
     return [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
       areas[yearIndex] = grid.Area(row);
     };
@@ -16,9 +16,10 @@ std::vector<double> TRunTools::YearlyMcpAreas(const TRun& run, unsigned threads)
   return areas;
 }
 
-std::vector<std::vector<TPoint>> TRunTools::YearlyMcpHulls(const TRun& run, unsigned threads) {
+std::vector<std::vector<TPoint>> TRunTools::YearlyMcpHulls(const TRun& run,
+                                                           TParallelism parallelism) {
   std::vector<std::vector<TPoint>> hulls(run.YearCount());
-  ForEachOccupancyOfRun(run, threads, [&] {
+  ForEachOccupancyOfRun(run, parallelism, [&] {
     return [&](TOccupancyGrid& grid, std::size_t row, std::size_t yearIndex) {
       hulls[yearIndex] = grid.Hull(row);
     };

@@ -10,12 +10,12 @@
 
 namespace zavoduzad {
 
-TRun TRunTools::Clean(TRun run, int32_t runLength, unsigned threads) {
+TRun TRunTools::Clean(TRun run, int32_t runLength, TParallelism parallelism) {
   RequirePopulations(run);
   // Each patch is tested on its own, so the slots are split between threads,
   // each writing its verdicts in place.
   std::vector<char> passes(run.PatchCount(), 0);
-  ForSlotRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+  ForSlotRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
     // Rows are decoded a piece at a time, and only until the run is found.
     constexpr std::size_t kPiece = 4096;
     std::vector<double> piece;

@@ -63,25 +63,25 @@ class TWalkBlock {
 };
 
 // Years per block: enough that one cache line of a step serves several
-// years, few enough that the blocks of every patch on all `threads` threads
+// years, few enough that the blocks of every patch on all of `parallelism`'s threads
 // together stay within a few MiB.
-std::size_t BlockYears(std::size_t steps, unsigned threads) {
+std::size_t BlockYears(std::size_t steps, TParallelism parallelism) {
   constexpr std::size_t kMostYears = 16;
   constexpr std::size_t kMostValues = std::size_t{1} << 20;
   return std::clamp<std::size_t>(
-      kMostValues / std::max<unsigned>(threads, 1) / std::max<std::size_t>(steps, 1), 1,
-      kMostYears);
+      kMostValues / parallelism.Threads() / std::max<std::size_t>(steps, 1), 1, kMostYears);
 }
 
 }  // namespace
 
 TPointSeries TRunTools::EdgeCentroids(const TRun& run, double share, char axis, bool fromLow,
-                                      unsigned threads) {
-  return EdgeCentroids(run, YearlyTotals(run, threads), share, axis, fromLow, threads);
+                                      TParallelism parallelism) {
+  return EdgeCentroids(run, YearlyTotals(run, parallelism), share, axis, fromLow, parallelism);
 }
 
 TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>& totals,
-                                      double share, char axis, bool fromLow, unsigned threads) {
+                                      double share, char axis, bool fromLow,
+                                      TParallelism parallelism) {
   RequirePopulations(run);
   if (totals.size() != run.YearCount()) {
     throw TZavoduzadError("EdgeCentroids needs one total per year of the run");
@@ -117,10 +117,10 @@ TPointSeries TRunTools::EdgeCentroids(const TRun& run, const std::vector<double>
     slotAtStep[step] = slotOfRank[walked[fromLow ? step : walked.size() - 1 - step]];
   }
   const std::size_t count = slotAtStep.size();
-  const std::size_t blockYears = BlockYears(count, threads);
+  const std::size_t blockYears = BlockYears(count, parallelism);
 
   edges.Points.resize(run.YearCount());
-  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+  ForYearRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
     TWalkBlock block(run, slotAtStep);
     TWalkScratch scratch;  // reused year after year
     for (std::size_t first = begin; first < end; first += blockYears) {

@@ -26,11 +26,11 @@ inline std::vector<TOccupancyGrid::TSite> SitesOfRun(const TRun& run) {
 // Calls visit(grid, row, yearIndex) for every year of the run's span, the
 // grid's row holding the patches occupied in that year
 // (TOccupancyGrid::ForEachYear). The years are split into ranges between up
-// to `threads` threads (ForYearRanges); each range has the visitor that
+// to `parallelism`'s threads (ForYearRanges); each range has the visitor that
 // makeVisit() gives, with scratch of its own, and visits its years in year
 // order. Needs no populations, only occupancy.
 template <typename MakeVisit>
-void ForEachOccupancyOfRun(const TRun& run, unsigned threads, MakeVisit makeVisit) {
+void ForEachOccupancyOfRun(const TRun& run, TParallelism parallelism, MakeVisit makeVisit) {
   auto fill = [&](TOccupancyGrid& grid, std::size_t first, std::size_t count) {
     for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
       if (!run.HoldsYears(slot)) continue;
@@ -47,8 +47,8 @@ void ForEachOccupancyOfRun(const TRun& run, unsigned threads, MakeVisit makeVisi
   // Sites are placed once; each range fills a copy. The grids of all
   // threads together hold no more bits than one grid alone would.
   const TOccupancyGrid placed(SitesOfRun(run), 0);
-  const std::size_t gridWords = TOccupancyGrid::kMaxGridWords / std::max(1u, threads);
-  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+  const std::size_t gridWords = TOccupancyGrid::kMaxGridWords / parallelism.Threads();
+  ForYearRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
     TOccupancyGrid::ForEachYearOfRange(placed, begin, end, gridWords, fill, makeVisit());
   });
 }

@@ -192,21 +192,21 @@ std::size_t TRunTools::PercentKept(double percent, std::size_t occupied) {
 }
 
 std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run, double percent,
-                                                       unsigned threads) {
+                                                       TParallelism parallelism) {
   RequirePercent(percent);
-  return YearlyMcpAreasOfPercent(run, Centroids(run, threads), percent, threads);
+  return YearlyMcpAreasOfPercent(run, Centroids(run, parallelism), percent, parallelism);
 }
 
 std::vector<double> TRunTools::YearlyMcpAreasOfPercent(const TRun& run,
                                                        const TPointSeries& centroids,
-                                                       double percent, unsigned threads) {
+                                                       double percent, TParallelism parallelism) {
   RequirePercent(percent);
   if (centroids.Size() != run.YearCount()) {
     throw TZavoduzadError("The centroids cover " + std::to_string(centroids.Size()) +
                           " years of a run of " + std::to_string(run.YearCount()));
   }
   std::vector<double> areas(run.YearCount());
-  ForEachOccupancyOfRun(run, threads, [&] {
+  ForEachOccupancyOfRun(run, parallelism, [&] {
     return [&, scratch = TPercentScratch()](TOccupancyGrid& grid, std::size_t row,
                                             std::size_t yearIndex) mutable {
       areas[yearIndex] = AreaOfPercent(grid, row, centroids.Points[yearIndex], percent, scratch);

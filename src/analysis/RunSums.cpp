@@ -16,7 +16,7 @@ void RequirePopulations(const TRun& run) {
   }
 }
 
-TRunSums TRunTools::Sums(const TRun& run, unsigned threads) {
+TRunSums TRunTools::Sums(const TRun& run, TParallelism parallelism) {
   RequirePopulations(run);
   const std::size_t years = run.YearCount();
   TRunSums result;
@@ -26,7 +26,7 @@ TRunSums TRunTools::Sums(const TRun& run, unsigned threads) {
   result.Centroids.Points.resize(years);
   result.WeightedCentroids.FirstYear = run.FirstYear();
   result.WeightedCentroids.Points.resize(years);
-  ForYearRanges(run, threads, [&](std::size_t begin, std::size_t end) {
+  ForYearRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
     ForEachBlockOfSums(run, begin, end,
                        [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
                          for (std::size_t i = 0; i < sums.size(); ++i) {
@@ -42,20 +42,20 @@ TRunSums TRunTools::Sums(const TRun& run, unsigned threads) {
   return result;
 }
 
-std::vector<double> TRunTools::YearlyTotals(const TRun& run, unsigned threads) {
-  return Sums(run, threads).Totals;
+std::vector<double> TRunTools::YearlyTotals(const TRun& run, TParallelism parallelism) {
+  return Sums(run, parallelism).Totals;
 }
 
-std::vector<int64_t> TRunTools::OccupiedCounts(const TRun& run, unsigned threads) {
-  return Sums(run, threads).OccupiedCounts;
+std::vector<int64_t> TRunTools::OccupiedCounts(const TRun& run, TParallelism parallelism) {
+  return Sums(run, parallelism).OccupiedCounts;
 }
 
-TPointSeries TRunTools::Centroids(const TRun& run, unsigned threads) {
-  return Sums(run, threads).Centroids;
+TPointSeries TRunTools::Centroids(const TRun& run, TParallelism parallelism) {
+  return Sums(run, parallelism).Centroids;
 }
 
-TPointSeries TRunTools::WeightedCentroids(const TRun& run, unsigned threads) {
-  return Sums(run, threads).WeightedCentroids;
+TPointSeries TRunTools::WeightedCentroids(const TRun& run, TParallelism parallelism) {
+  return Sums(run, parallelism).WeightedCentroids;
 }
 
 }  // namespace zavoduzad

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "analysis/TRunTools.h"
-#include "report/TAreaLines.h"
 #include "app/TArguments.h"
 #include "app/TCommand.h"
 #include "app/TZavoduzadHelp.h"
 #include "io/TMessageText.h"
 #include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
+#include "report/TAreaLines.h"
 
 namespace zavoduzad {
 
@@ -94,12 +94,12 @@ std::string FormatYearLines(const TSettings& settings, std::vector<double> areas
 TCommand::TResult Run(const std::vector<std::string>& arguments) {
   const std::optional<TSettings> settings = ReadSettings(arguments);
   if (!settings) return {1, kZavoduzadUsage, {}};
-  const unsigned threads = TArguments::ThreadCountFromEnvironment();
-  const TRun run =
-      TRunReader::Load(settings->MPFile, settings->StartYear, TRun::TContent::kOccupancy, threads);
+  const TParallelism parallelism = TArguments::ParallelismFromEnvironment();
+  const TRun run = TRunReader::Load(settings->MPFile, settings->StartYear,
+                                    TRun::TContent::kOccupancy, parallelism);
   std::string text =
       "Num patches loaded" + settings->Delimiter + std::to_string(run.PatchCount()) + "\n";
-  text += FormatYearLines(*settings, TRunTools::YearlyMcpAreas(run, threads));
+  text += FormatYearLines(*settings, TRunTools::YearlyMcpAreas(run, parallelism));
   return {0, "", [text = std::move(text)](TTextWriter& out) { out.Append(text); }};
 }
 

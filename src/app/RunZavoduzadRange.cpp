@@ -37,19 +37,19 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
               out.Append('\n');
             }};
   }
-  const unsigned threads = TArguments::ThreadCount(settings.Threads);
+  const TParallelism parallelism = TArguments::Parallelism(settings.Threads);
   const bool drawing = !settings.SvgFile.empty();
   // Refused before the file is read: the picture would take its place.
   if (drawing && TOutputFile::IsInput(settings.SvgFile, settings.MPFile)) {
     throw TZavoduzadError("Cannot write SVG file " + TMessageText::Quote(settings.SvgFile) +
                           ": it is the MP file");
   }
-  TRangeReport report(
-      TRunReader::Load(settings.MPFile, settings.StartYear, TRun::TContent::kPopulations, threads),
-      settings.Request, threads);
+  TRangeReport report(TRunReader::Load(settings.MPFile, settings.StartYear,
+                                       TRun::TContent::kPopulations, parallelism),
+                      settings.Request, parallelism);
   if (drawing) {
     TRangeSvg::Write(settings.SvgFile,
-                     TRangePicture::Of(report.Table(), report.Run(), settings.MPFile, threads));
+                     TRangePicture::Of(report.Table(), report.Run(), settings.MPFile, parallelism));
   }
   // The whole table is computed before the first row is written.
   auto table = std::make_shared<const TRangeTable>(report.TakeTable());

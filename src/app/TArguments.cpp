@@ -1,15 +1,13 @@
 #include "app/TArguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
-#include <system_error>
 
 #include "io/TMessageText.h"
 #include "io/TNumberText.h"
-#include "model/TWorkers.h"
+#include "io/TParallelismText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -50,22 +48,8 @@ int32_t TArguments::ParseWholeInt32Argument(const char* setting, const std::stri
   return ParseInt32Argument(setting, text);
 }
 
-unsigned TArguments::ParseThreadCount(const std::string& setting, const std::string& text) {
-  unsigned count = 0;
-  const char* const end = text.data() + text.size();
-  // from_chars takes no sign and no blank, so only digits get through.
-  const auto [stop, error] = std::from_chars(text.data(), end, count);
-  if (text.empty() || error != std::errc() || stop != end || count < 1 || count > kMostThreads) {
-    throw TZavoduzadError(setting + " must be a whole number from 1 to " +
-                          std::to_string(kMostThreads) + ": " + TMessageText::Excerpt(text));
-  }
-  return count;
-}
-
-unsigned TArguments::ThreadCountFromEnvironment() {
-  const char* const value = std::getenv(kThreadsVariable);
-  if (value == nullptr || *value == '\0') return TWorkers::Available();
-  return ParseThreadCount(kThreadsVariable, value);
+TParallelism TArguments::ParallelismFromEnvironment() {
+  return TParallelismText::FromVariable(std::getenv(TParallelismText::kVariable));
 }
 
 }  // namespace zavoduzad

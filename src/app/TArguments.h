@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "model/TParallelism.h"
+
 namespace zavoduzad {
 
 // Argument conversions shared by the commands of the project.
@@ -25,29 +27,17 @@ class TArguments {
 
   // How many threads a command works on: the reading of the file and the
   // yearly analyses are split between them, and the output is the same for
-  // every number. The environment variable kThreadsVariable sets it for
-  // both commands (Zavoduzad-range's --threads wins over it); without
-  // either, the number of processors the process may run on. 1 works on one
-  // thread alone.
-  static constexpr const char* kThreadsVariable = "ZAVODUZAD_THREADS";
-
-  // More threads than any machine this runs on offers: a larger number is
-  // taken for a typing error rather than started.
-  static constexpr unsigned kMostThreads = 1024;
-
-  // `text` as a number of threads: decimal digits alone, from 1 to
-  // kMostThreads. Fails with a message that names `setting` (the option or
-  // the variable) and echoes the text.
-  static unsigned ParseThreadCount(const std::string& setting, const std::string& text);
-
-  // kThreadsVariable when it is set and not empty (failing as
-  // ParseThreadCount does), otherwise TWorkers::Available().
-  static unsigned ThreadCountFromEnvironment();
+  // every number. The environment variable TParallelismText::kVariable sets
+  // it for both commands (Zavoduzad-range's --threads wins over it); without
+  // either, the number of processors the process may run on. The variable
+  // when it is set and not empty (failing as TParallelismText::Parse does),
+  // otherwise TParallelism::Machine().
+  static TParallelism ParallelismFromEnvironment();
 
   // `option` (a --threads given) when there is one, which wins over the
-  // environment, then not read; otherwise ThreadCountFromEnvironment().
-  static unsigned ThreadCount(const std::optional<unsigned>& option) {
-    return option ? *option : ThreadCountFromEnvironment();
+  // environment, then not read; otherwise ParallelismFromEnvironment().
+  static TParallelism Parallelism(const std::optional<TParallelism>& option) {
+    return option ? *option : ParallelismFromEnvironment();
   }
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/TArguments.h"
 #include "io/TMessageText.h"
+#include "io/TParallelismText.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
@@ -154,7 +155,7 @@ void SetSvgFile(const std::string& value, TRangeSettings& settings) {
 }
 
 void SetThreads(const std::string& value, TRangeSettings& settings) {
-  settings.Threads = TArguments::ParseThreadCount("--threads", value);
+  settings.Threads = TParallelismText::Parse("--threads", value);
 }
 
 using TOption = TRangeOptions::TOption;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/TParallelism.h"
 #include "report/TRangeRequest.h"
 
 namespace zavoduzad {
@@ -14,10 +15,11 @@ struct TRangeSettings {
   int32_t StartYear = 0;
   TRangeRequest Request;
   std::string Delimiter = ",";
-  std::optional<unsigned> Threads;  // --threads N; ZAVODUZAD_THREADS or the machine decides without
-  std::string SvgFile;              // --svg FILE: the picture of the range; empty for none
-  bool Help = false;                // --help or -h: nothing else is read
-  bool Version = false;             // --version: nothing else is read
+  std::optional<TParallelism>
+      Threads;           // --threads N; ZAVODUZAD_THREADS or the machine decides without
+  std::string SvgFile;   // --svg FILE: the picture of the range; empty for none
+  bool Help = false;     // --help or -h: nothing else is read
+  bool Version = false;  // --version: nothing else is read
 };
 
 }  // namespace zavoduzad

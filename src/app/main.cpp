@@ -1,10 +1,7 @@
 #include "app/RunProgram.h"
 #include "app/RunZavoduzad.h"
+#include "platform/ProgramMain.h"
 
-#ifdef _WIN32
-int wmain(int argc, wchar_t** argv) {
-#else
-int main(int argc, char** argv) {
-#endif
-  return zavoduzad::RunProgram(zavoduzad::RunZavoduzad, argc, argv);
+int zavoduzad::ProgramMain(const std::vector<std::string>& arguments) {
+  return RunProgram(RunZavoduzad, arguments);
 }

@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/FusedMultiplyAdd.h"
+
 // Error-free transformations of doubles: a sum or product split into its
 // rounded value and the exact rounding error, so that a few of them can be
 // combined without losing a bit. They hold while nothing overflows and no
@@ -35,42 +37,8 @@ inline TTwoTerm TwoDifference(double a, double b) {
   return {difference, (a - aPart) + (bPart - b)};
 }
 
-// a * b + c rounded once. Where the processor has no fused multiply-add, the
-// C library computes it in software, and MinGW's does not round it once (its
-// results are off in the last bits, which breaks every error-free product
-// below). There the product is split exactly (Dekker) and the sum rounded
-// through an odd rounding of the small parts (Boldo and Melquiond), which
-// rounds once; the splitting holds for factors below 2^995 in magnitude.
-inline double Fma(double a, double b, double c) {
-#if defined(_WIN32) && !defined(__FMA__)
-  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-  const auto split = [](double x) {
-    const double scaled = kSplitter * x;
-    const double high = scaled - (scaled - x);
-    return TTwoTerm{high, x - high};
-  };
-  const double product = a * b;
-  const TTwoTerm sa = split(a);
-  const TTwoTerm sb = split(b);
-  const double productError =
-      ((sa.Hi * sb.Hi - product) + sa.Hi * sb.Lo + sa.Lo * sb.Hi) + sa.Lo * sb.Lo;
-  // c + product exactly as high + low, then low + productError rounded to
-  // odd, then the final sum rounded to nearest.
-  const double high = c + product;
-  const double productPart = high - c;
-  const double low = (c - (high - productPart)) + (product - productPart);
-  double rest = low + productError;
-  const double restPart = rest - low;
-  const double restError = (low - (rest - restPart)) + (productError - restPart);
-  if (restError != 0 && (std::bit_cast<std::uint64_t>(rest) & 1) == 0) {
-    rest = std::nextafter(rest, restError > 0 ? std::numeric_limits<double>::infinity()
-                                              : -std::numeric_limits<double>::infinity());
-  }
-  return high + rest;
-#else
-  return std::fma(a, b, c);
-#endif
-}
+// a * b + c rounded once, on every platform.
+inline double Fma(double a, double b, double c) { return FusedMultiplyAdd(a, b, c); }
 
 inline TTwoTerm TwoProduct(double a, double b) {
   const double product = a * b;

@@ -1,11 +1,6 @@
 #include "io/TFileSource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include "io/TMessageText.h"
 #include "model/TZavoduzadError.h"
@@ -14,55 +9,46 @@ namespace zavoduzad {
 
 namespace {
 
-std::string CannotRead(const std::string& path, const std::string& why) {
-  return "Cannot read MP file " + TMessageText::Quote(path) + ": " + why;
+[[noreturn]] void CannotRead(const std::string& path, const std::string& why) {
+  throw TZavoduzadError("Cannot read MP file " + TMessageText::Quote(path) + ": " + why);
+}
+
+TInputFile OpenInput(const std::string& path) {
+  if (path == TFileSource::kStandardInput) return TInputFile::StandardInput();
+  try {
+    return TInputFile::Open(path);
+  } catch (const std::system_error& error) {
+    throw TZavoduzadError("Cannot open MP file " + TMessageText::Quote(path) + ": " +
+                          error.code().message());
+  }
 }
 
 }  // namespace
 
-TFileSource::TFileSource(const std::string& path)
-    : path_(path), descriptor_(STDIN_FILENO), ownsDescriptor_(false) {
-  if (path != kStandardInput) {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor_ < 0) {
-      throw TZavoduzadError("Cannot open MP file " + TMessageText::Quote(path) + ": " +
-                            std::strerror(errno));
-    }
-    ownsDescriptor_ = true;
+TFileSource::TFileSource(const std::string& path) : path_(path), file_(OpenInput(path)) {
+  TInputFile::TKind kind = TInputFile::TKind::kMissing;
+  try {
+    kind = file_.Kind();
+  } catch (const std::system_error& error) {
+    CannotRead(path, error.code().message());
   }
-  // From here on the destructor does not run if the constructor fails.
-  struct stat status {};
-  const bool statusKnown = ::fstat(descriptor_, &status) == 0;
-  const int statusError = errno;
-  if (!statusKnown || S_ISDIR(status.st_mode)) {
-    if (ownsDescriptor_) ::close(descriptor_);
-    throw TZavoduzadError(
-        CannotRead(path, statusKnown ? "it is a directory" : std::strerror(statusError)));
-  }
-  if (S_ISREG(status.st_mode)) {
-    // The standard input may stand anywhere in a file: it is read as a stream.
-    if (ownsDescriptor_) regularFileSize_ = static_cast<uint64_t>(status.st_size);
-    ::posix_fadvise(descriptor_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  }
-}
-
-TFileSource::~TFileSource() {
-  if (ownsDescriptor_) ::close(descriptor_);
+  if (kind == TInputFile::TKind::kMissing) CannotRead(path, "there is no standard input");
+  if (kind == TInputFile::TKind::kFolder) CannotRead(path, "it is a directory");
 }
 
 std::size_t TFileSource::Read(char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(descriptor_, buffer, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) throw TZavoduzadError(CannotRead(path_, std::strerror(errno)));
+  try {
+    return file_.Read(buffer, size);
+  } catch (const std::system_error& error) {
+    CannotRead(path_, error.code().message());
   }
 }
 
 std::size_t TFileSource::ReadAt(uint64_t offset, char* buffer, std::size_t size) const {
-  for (;;) {
-    const ssize_t got = ::pread(descriptor_, buffer, size, static_cast<off_t>(offset));
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) throw TZavoduzadError(CannotRead(path_, std::strerror(errno)));
+  try {
+    return file_.ReadAt(offset, buffer, size);
+  } catch (const std::system_error& error) {
+    CannotRead(path_, error.code().message());
   }
 }
 

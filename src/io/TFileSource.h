@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/TFileSystem.h"
+#include "platform/TInputFile.h"
+
 namespace zavoduzad {
 
 // The bytes of an MP file, read in chunks: a regular file, a pipe, a device
-// or the standard input. This is the reader's only contact with the
-// operating system: TFileSource.cpp holds its POSIX form and
-// TFileSourceWindows.cpp its Windows form, and the build takes one of them.
+// or the standard input, through the platform's TInputFile, in the messages
+// of the reader.
 //
 // The file is read with plain reads into the caller's buffer rather than
 // mapped: memory then follows what is read and not the file's size, a file
@@ -23,17 +25,12 @@ class TFileSource {
 
   // The characters after which a path's last name begins: '/', and on
   // Windows the backslash and a drive's ':' too.
-#ifdef _WIN32
-  static constexpr const char* kFolderEnds = "/\\:";
-#else
-  static constexpr const char* kFolderEnds = "/";
-#endif
+  static constexpr const char* kFolderEnds = TFileSystem::kFolderEnds;
 
   // Opens `path` for reading; "-" reads the standard input, which stays open
   // afterwards. Fails with "Cannot open MP file ..." or, for a folder,
   // "Cannot read MP file ...: it is a directory".
   explicit TFileSource(const std::string& path);
-  ~TFileSource();
   TFileSource(const TFileSource&) = delete;
   TFileSource& operator=(const TFileSource&) = delete;
 
@@ -44,7 +41,7 @@ class TFileSource {
   // The size of a regular file opened by its path, which can be read in
   // parts at once with ReadAt; nothing for a pipe, a device, a terminal or
   // the standard input.
-  std::optional<uint64_t> RegularFileSize() const { return regularFileSize_; }
+  std::optional<uint64_t> RegularFileSize() const { return file_.RegularSize(); }
 
   // Reads up to `size` bytes from `offset` on, for a regular file, without
   // moving where Read goes on; 0 at the end of the file. Safe to call from
@@ -53,15 +50,7 @@ class TFileSource {
 
  private:
   std::string path_;  // as given, for the messages
-  std::optional<uint64_t> regularFileSize_;
-#ifdef _WIN32
-  void* handle_;  // the file's HANDLE
-  bool ownsHandle_;
-  uint64_t position_ = 0;  // where Read goes on in a regular file
-#else
-  int descriptor_;
-  bool ownsDescriptor_;
-#endif
+  TInputFile file_;
 };
 
 }  // namespace zavoduzad

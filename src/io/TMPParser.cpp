@@ -27,11 +27,11 @@ TPatches TMPParser::LoadMP(std::istream& stream, int32_t startYear) {
   return builder.Take();
 }
 
-void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink, unsigned threads,
-                       uint64_t minPartBytes) {
+void TMPParser::ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
+                       TParallelism parallelism, uint64_t minPartBytes) {
   TFileSource file(path);
   TLineReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
-  const TBlockSplit split{file.RegularFileSize() ? &file : nullptr, threads, minPartBytes};
+  const TBlockSplit split{file.RegularFileSize() ? &file : nullptr, parallelism, minPartBytes};
   TMPSectionReader::Read(reader, startYear, sink, split);
 }
 

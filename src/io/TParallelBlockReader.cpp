@@ -151,13 +151,13 @@ std::optional<std::vector<std::size_t>> Join(const std::vector<TPart>& parts, st
 }  // namespace
 
 bool TParallelBlockReader::Read(const TFileSource& file, uint64_t firstHeader, int64_t timeSteps,
-                                const TPatchIndex& index, TRun::TContent content, unsigned threads,
-                                const TPut& put, uint64_t minPartBytes) {
+                                const TPatchIndex& index, TRun::TContent content,
+                                TParallelism parallelism, const TPut& put, uint64_t minPartBytes) {
   const std::optional<uint64_t> size = file.RegularFileSize();
   if (!size || *size <= firstHeader || index.SlotCount() == 0) return false;
   const uint64_t span = *size - firstHeader;
   const uint64_t mostParts = span / std::max<uint64_t>(minPartBytes, 1);
-  const uint64_t workers = std::min<uint64_t>(threads, mostParts);
+  const uint64_t workers = std::min<uint64_t>(parallelism.Threads(), mostParts);
   if (workers < 2) return false;
   // Up to TWorkers::kRangesPerThread parts a thread, the same number for each,
   // so that a thread slowed down by other work takes fewer.
@@ -170,7 +170,7 @@ bool TParallelBlockReader::Read(const TFileSource& file, uint64_t firstHeader, i
   }
   std::atomic<bool> firstPartHasAll{false};
   TPartReader reader(file, timeSteps, index, content, firstPartHasAll);
-  TWorkers::ForRanges(count, static_cast<unsigned>(workers), 1,
+  TWorkers::ForRanges(count, TParallelism(static_cast<unsigned>(workers)), 1,
                       [&](std::size_t begin, std::size_t end) {
                         for (std::size_t k = begin; k < end; ++k) reader.Read(parts[k], k == 0);
                       });

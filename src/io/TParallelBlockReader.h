@@ -7,6 +7,7 @@
 #include "io/TFileSource.h"
 #include "io/TPatchIndex.h"
 #include "io/TReadParts.h"
+#include "model/TParallelism.h"
 #include "model/TPopulationRow.h"
 #include "model/TRun.h"
 
@@ -41,16 +42,16 @@ class TParallelBlockReader {
   // the section is not read in parts (see above), or when it is too short
   // for two parts of at least `minPartBytes`.
   static bool Read(const TFileSource& file, uint64_t firstHeader, int64_t timeSteps,
-                   const TPatchIndex& index, TRun::TContent content, unsigned threads,
+                   const TPatchIndex& index, TRun::TContent content, TParallelism parallelism,
                    const TPut& put, uint64_t minPartBytes = kMinPartBytes);
 };
 
 // How a reader may read the population blocks: in parts of `File`, the
-// regular file that it reads, on up to `Threads` threads, none shorter than
+// regular file that it reads, on up to `Parallelism`'s threads, none shorter than
 // `MinPartBytes`; without a file, or with one thread, from the top on one.
 struct TBlockSplit {
   const TFileSource* File = nullptr;
-  unsigned Threads = 1;
+  TParallelism Parallelism;
   uint64_t MinPartBytes = TParallelBlockReader::kMinPartBytes;
 };
 

@@ -51,9 +51,9 @@ void TPopulationReader::CountTimeSteps() {
 // short to share, or one that holds a fault.
 bool TPopulationReader::ReadBlocksInParallel() {
   const std::optional<TRun::TContent> content = sink_.RowContent();
-  if (split_.File == nullptr || split_.Threads < 2 || !content) return false;
+  if (split_.File == nullptr || split_.Parallelism.Threads() < 2 || !content) return false;
   return TParallelBlockReader::Read(
-      *split_.File, reader_.LineOffset(), timeSteps_, index_, *content, split_.Threads,
+      *split_.File, reader_.LineOffset(), timeSteps_, index_, *content, split_.Parallelism,
       [this](std::size_t slot, TPopulationRow row) { sink_.SetRow(slot, std::move(row)); },
       split_.MinPartBytes);
 }

@@ -76,15 +76,15 @@ class TRunBuilder : public TMPSink {
 }  // namespace
 
 TRun TRunReader::Load(const std::string& path, int32_t startYear, TRun::TContent content,
-                      unsigned threads, uint64_t minPartBytes) {
-  return LoadNumbered(path, startYear, content, threads, minPartBytes).Run;
+                      TParallelism parallelism, uint64_t minPartBytes) {
+  return LoadNumbered(path, startYear, content, parallelism, minPartBytes).Run;
 }
 
 TRunReader::TNumberedRun TRunReader::LoadNumbered(const std::string& path, int32_t startYear,
-                                                  TRun::TContent content, unsigned threads,
+                                                  TRun::TContent content, TParallelism parallelism,
                                                   uint64_t minPartBytes) {
   TRunBuilder builder(content);
-  TMPParser::ReadMP(path, startYear, builder, threads, minPartBytes);
+  TMPParser::ReadMP(path, startYear, builder, parallelism, minPartBytes);
   TRun run = builder.Take();
   return {std::move(run), builder.TakePatchNumbers()};
 }

@@ -7,33 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "model/THelperThread.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
+#include "platform/THelperThread.h"
 
 namespace zavoduzad {
 
-unsigned TWorkers::Available() {
-#ifdef __linux__
-  // A process limited to some processors (taskset, a container's cpuset)
-  // should not start a thread for each processor of the machine.
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int count = CPU_COUNT(&set);
-    if (count > 0) return static_cast<unsigned>(count);
-  }
-#endif
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
-void TWorkers::ForRanges(std::size_t count, unsigned threads, std::size_t grain,
+void TWorkers::ForRanges(std::size_t count, TParallelism parallelism, std::size_t grain,
                          const std::function<void(std::size_t begin, std::size_t end)>& work) {
   if (count == 0) return;
   const std::size_t mostRanges = std::max<std::size_t>(1, count / std::max<std::size_t>(grain, 1));
-  const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), mostRanges);
+  const std::size_t workers = std::min<std::size_t>(parallelism.Threads(), mostRanges);
   if (workers == 1) {
     work(0, count);
     return;

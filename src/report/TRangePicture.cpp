@@ -39,14 +39,14 @@ bool IsEdgeX(const std::string& name) {
 }  // namespace
 
 TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run, const std::string& path,
-                                unsigned threads) {
+                                TParallelism parallelism) {
   TRangePicture picture;
   picture.Title = PictureTitle(path, run);
   picture.Years = run.Years();
   for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
     picture.Patches.push_back(run.Position(slot));
   }
-  picture.Hulls = TRunTools::YearlyMcpHulls(run, threads);
+  picture.Hulls = TRunTools::YearlyMcpHulls(run, parallelism);
   const int32_t firstYear = run.FirstYear();
   picture.Track = PointsOf(table, "weighted", firstYear);
   for (const TRangeTable::TColumn& column : table.Columns()) {

@@ -23,7 +23,7 @@ using TSmoothingMethod = TRangeRequest::TSmoothingMethod;
 struct TReportInputs {
   const TRun& Run;
   const TRangeRequest& Request;
-  unsigned Threads;
+  TParallelism Parallelism;
   TRunSums Sums;
   TPointSeries Weighted;  // the weighted centroids as printed: smoothed when asked
 };
@@ -75,14 +75,14 @@ void AddOccupied(TReportInputs& in, TRangeTable& table) {
 }
 
 void AddMcpArea(TReportInputs& in, TRangeTable& table) {
-  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(in.Run, in.Threads));
+  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(in.Run, in.Parallelism));
 }
 
 void AddPercentMcpAreas(TReportInputs& in, TRangeTable& table) {
   for (const double percent : in.Request.McpPercents) {
     table.AddColumn(
         "mcp_area_" + TShortestText::Of(percent),
-        TRunTools::YearlyMcpAreasOfPercent(in.Run, in.Sums.Centroids, percent, in.Threads));
+        TRunTools::YearlyMcpAreasOfPercent(in.Run, in.Sums.Centroids, percent, in.Parallelism));
   }
 }
 
@@ -97,10 +97,11 @@ void AddWeighted(TReportInputs& in, TRangeTable& table) {
 
 void AddEdges(TReportInputs& in, TRangeTable& table) {
   for (const TRangeRequest::TEdge& edge : in.Request.Edges) {
-    table.AddPointColumns(TRangeRequest::EdgeName(edge),
-                          Smooth(in.Request.Smoothing,
-                                 TRunTools::EdgeCentroids(in.Run, in.Sums.Totals, edge.Share,
-                                                          edge.Axis, edge.FromLow, in.Threads)));
+    table.AddPointColumns(
+        TRangeRequest::EdgeName(edge),
+        Smooth(in.Request.Smoothing,
+               TRunTools::EdgeCentroids(in.Run, in.Sums.Totals, edge.Share, edge.Axis, edge.FromLow,
+                                        in.Parallelism)));
   }
 }
 
@@ -112,7 +113,7 @@ void AddShifts(TReportInputs& in, TRangeTable& table) {
 
 void AddMcpWkt(TReportInputs& in, TRangeTable& table) {
   std::vector<std::string> cells;
-  for (const std::vector<TPoint>& hull : TRunTools::YearlyMcpHulls(in.Run, in.Threads)) {
+  for (const std::vector<TPoint>& hull : TRunTools::YearlyMcpHulls(in.Run, in.Parallelism)) {
     cells.push_back(TWktText::OfHull(hull));
   }
   table.AddTextColumn("mcp_wkt", std::move(cells));
@@ -142,17 +143,18 @@ constexpr TColumnRow kColumns[] = {
 
 // The run as the request has it analysed: cleaned when asked, which may
 // leave fewer years. Checks the request first.
-TRun Analysed(TRun run, const TRangeRequest& request, unsigned threads) {
+TRun Analysed(TRun run, const TRangeRequest& request, TParallelism parallelism) {
   request.Check();
   if (!request.CleanRunLength) return run;
-  return TRunTools::Clean(std::move(run), static_cast<int32_t>(*request.CleanRunLength), threads);
+  return TRunTools::Clean(std::move(run), static_cast<int32_t>(*request.CleanRunLength),
+                          parallelism);
 }
 
 }  // namespace
 
-TRangeReport::TRangeReport(TRun run, const TRangeRequest& request, unsigned threads)
-    : run_(Analysed(std::move(run), request, threads)), table_(run_.Years()) {
-  TReportInputs inputs{run_, request, threads, TRunTools::Sums(run_, threads), {}};
+TRangeReport::TRangeReport(TRun run, const TRangeRequest& request, TParallelism parallelism)
+    : run_(Analysed(std::move(run), request, parallelism)), table_(run_.Years()) {
+  TReportInputs inputs{run_, request, parallelism, TRunTools::Sums(run_, parallelism), {}};
   for (const TColumnRow& column : kColumns) {
     if (column.Shown(request)) column.Add(inputs, table_);
   }

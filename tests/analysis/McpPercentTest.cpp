@@ -156,7 +156,8 @@ TEST(McpPercentTest, ComparesDistancesFromThePrintedCentroidExactly) {
   for (const TCase& c : cases) {
     const TRun run = RunOf(c.Text, 2000);
     for (unsigned threads : {1u, 2u}) {
-      const std::vector<double> areas = TRunTools::YearlyMcpAreasOfPercent(run, c.Percent, threads);
+      const std::vector<double> areas =
+          TRunTools::YearlyMcpAreasOfPercent(run, c.Percent, TParallelism(threads));
       ASSERT_EQ(areas.size(), 1u);
       EXPECT_DOUBLE_EQ(areas[0], c.Area) << c.Text;
     }

@@ -196,7 +196,7 @@ TEST(PopulationCentroidsTest, MeansAreTheExactMeanRoundedOnce) {
     EXPECT_TRUE(SameBits(TCentroidTools::GetSubpopulationMeans(set, 1, 'Y', true).GetCoords(kYear),
                          expected))
         << c.Mean;
-    const TPointSeries run = TRunTools::Centroids(RunOf(text, kYear), 2);
+    const TPointSeries run = TRunTools::Centroids(RunOf(text, kYear), TParallelism(2));
     ASSERT_EQ(run.Size(), 1u);
     EXPECT_TRUE(SameBits(run.Points[0], expected)) << c.Mean << " " << run.Points[0].X;
   }

@@ -79,55 +79,59 @@ std::vector<double> Flat(const TRun& cleaned) {
 
 struct TAnalysis {
   const char* Name;
-  std::function<std::vector<double>(const TReads&, const TQuestions&, unsigned)> Run;
+  std::function<std::vector<double>(const TReads&, const TQuestions&, TParallelism)> Run;
 };
 
 const std::vector<TAnalysis>& Analyses() {
   static const std::vector<TAnalysis> analyses{
-      {"YearlyMcpAreas", [](const TReads& r, const TQuestions&,
-                            unsigned t) { return TRunTools::YearlyMcpAreas(r.Populations, t); }},
+      {"YearlyMcpAreas",
+       [](const TReads& r, const TQuestions&, TParallelism t) {
+         return TRunTools::YearlyMcpAreas(r.Populations, t);
+       }},
       {"YearlyMcpAreas of the occupancy",
-       [](const TReads& r, const TQuestions&, unsigned t) {
+       [](const TReads& r, const TQuestions&, TParallelism t) {
          return TRunTools::YearlyMcpAreas(r.Occupancy, t);
        }},
       {"YearlyMcpHulls",
-       [](const TReads& r, const TQuestions&, unsigned t) {
+       [](const TReads& r, const TQuestions&, TParallelism t) {
          return Flat(TRunTools::YearlyMcpHulls(r.Occupancy, t));
        }},
       {"YearlyMcpAreasOfPercent",
-       [](const TReads& r, const TQuestions& q, unsigned t) {
+       [](const TReads& r, const TQuestions& q, TParallelism t) {
          return TRunTools::YearlyMcpAreasOfPercent(r.Populations, q.Percent, t);
        }},
       {"YearlyMcpAreasOfPercent with the centroids given",
-       [](const TReads& r, const TQuestions& q, unsigned t) {
+       [](const TReads& r, const TQuestions& q, TParallelism t) {
          return TRunTools::YearlyMcpAreasOfPercent(r.Occupancy, TRunTools::Centroids(r.Populations),
                                                    q.Percent, t);
        }},
       {"Sums", [](const TReads& r, const TQuestions&,
-                  unsigned t) { return Flat(TRunTools::Sums(r.Populations, t)); }},
+                  TParallelism t) { return Flat(TRunTools::Sums(r.Populations, t)); }},
       {"YearlyTotals", [](const TReads& r, const TQuestions&,
-                          unsigned t) { return TRunTools::YearlyTotals(r.Populations, t); }},
+                          TParallelism t) { return TRunTools::YearlyTotals(r.Populations, t); }},
       {"OccupiedCounts",
-       [](const TReads& r, const TQuestions&, unsigned t) {
+       [](const TReads& r, const TQuestions&, TParallelism t) {
          return Flat(TRunTools::OccupiedCounts(r.Populations, t));
        }},
       {"Centroids", [](const TReads& r, const TQuestions&,
-                       unsigned t) { return Flat(TRunTools::Centroids(r.Populations, t)); }},
+                       TParallelism t) { return Flat(TRunTools::Centroids(r.Populations, t)); }},
       {"WeightedCentroids",
-       [](const TReads& r, const TQuestions&, unsigned t) {
+       [](const TReads& r, const TQuestions&, TParallelism t) {
          return Flat(TRunTools::WeightedCentroids(r.Populations, t));
        }},
       {"EdgeCentroids",
-       [](const TReads& r, const TQuestions& q, unsigned t) {
+       [](const TReads& r, const TQuestions& q, TParallelism t) {
          return Flat(TRunTools::EdgeCentroids(r.Populations, q.Share, q.Axis, q.FromLow, t));
        }},
       {"EdgeCentroids with the totals given",
-       [](const TReads& r, const TQuestions& q, unsigned t) {
+       [](const TReads& r, const TQuestions& q, TParallelism t) {
          return Flat(TRunTools::EdgeCentroids(r.Populations, TRunTools::YearlyTotals(r.Populations),
                                               q.Share, q.Axis, q.FromLow, t));
        }},
-      {"Clean", [](const TReads& r, const TQuestions& q,
-                   unsigned t) { return Flat(TRunTools::Clean(r.Populations, q.RunLength, t)); }},
+      {"Clean",
+       [](const TReads& r, const TQuestions& q, TParallelism t) {
+         return Flat(TRunTools::Clean(r.Populations, q.RunLength, t));
+       }},
   };
   return analyses;
 }
@@ -169,9 +173,9 @@ TEST(RunThreadsTest, EveryThreadCountGivesTheBitsOfOne) {
                                static_cast<int32_t>(random() % 5)};
     splitIntoSeven += SplitsYears(reads.Populations, 7);
     for (const TAnalysis& analysis : Analyses()) {
-      const std::vector<double> one = analysis.Run(reads, questions, 1);
+      const std::vector<double> one = analysis.Run(reads, questions, TParallelism());
       for (unsigned threads : {2u, 7u}) {
-        EXPECT_TRUE(SameBits(analysis.Run(reads, questions, threads), one))
+        EXPECT_TRUE(SameBits(analysis.Run(reads, questions, TParallelism(threads)), one))
             << analysis.Name << " on " << threads << " threads, round " << round << " (" << patches
             << " patches, " << steps << " years)";
       }

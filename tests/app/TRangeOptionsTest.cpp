@@ -94,9 +94,9 @@ TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
 // winning; without it the command decides (see ThreadsCliTest).
 TEST(TRangeOptionsTest, ThreadsTakeAWholeNumber) {
   EXPECT_FALSE(TRangeOptions::Parse({"run.mp", "2000"}).Threads.has_value());
-  EXPECT_EQ(TRangeOptions::Parse({"--threads", "1", "run.mp", "2000"}).Threads, 1u);
+  EXPECT_EQ(TRangeOptions::Parse({"--threads", "1", "run.mp", "2000"}).Threads, TParallelism(1));
   EXPECT_EQ(TRangeOptions::Parse({"run.mp", "--threads=7", "2000", "--threads=1024"}).Threads,
-            1024u);
+            TParallelism(1024));
   for (const char* value : {"0", "1025", "-3", "007x", ""}) {
     try {
       TRangeOptions::Parse({"--threads", value, "run.mp", "2000"});

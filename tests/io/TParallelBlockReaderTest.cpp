@@ -131,7 +131,7 @@ TEST(TParallelBlockReaderTest, GivesWhatOneThreadReadsOrNothing) {
         round % 3 == 0 ? TRun::TContent::kOccupancy : TRun::TContent::kPopulations;
     std::optional<TRun> run;
     try {
-      run = TRunReader::Load(path.string(), 5, content, 1);
+      run = TRunReader::Load(path.string(), 5, content, TParallelism(1));
     } catch (const TZavoduzadError&) {
     }
     const TFileSource file(path.string());
@@ -141,7 +141,7 @@ TEST(TParallelBlockReaderTest, GivesWhatOneThreadReadsOrNothing) {
         TPopulationRows rows(section.Patches, static_cast<std::size_t>(section.TimeSteps));
         std::size_t puts = 0;
         const bool read = TParallelBlockReader::Read(
-            file, section.FirstHeader, section.TimeSteps, index, content, threads,
+            file, section.FirstHeader, section.TimeSteps, index, content, TParallelism(threads),
             [&](std::size_t slot, TPopulationRow row) {
               rows.Put(slot, std::move(row));
               ++puts;
@@ -185,10 +185,11 @@ TEST(TParallelBlockReaderTest, LargeFileGivesTheSameRunOnEveryThreadCount) {
   }
   ASSERT_GT(text.size(), 2 * TParallelBlockReader::kMinPartBytes);
   const std::filesystem::path path = Written(text);
-  const TRun one = TRunReader::Load(path.string(), 2000, TRun::TContent::kPopulations, 1);
+  const TRun one =
+      TRunReader::Load(path.string(), 2000, TRun::TContent::kPopulations, TParallelism(1));
   for (unsigned threads : {2u, 7u}) {
     const TRun several =
-        TRunReader::Load(path.string(), 2000, TRun::TContent::kPopulations, threads);
+        TRunReader::Load(path.string(), 2000, TRun::TContent::kPopulations, TParallelism(threads));
     ASSERT_EQ(several.PatchCount(), one.PatchCount());
     for (std::size_t slot = 0; slot < one.PatchCount(); ++slot) {
       for (std::size_t i = 0; i < one.YearCount(); ++i) {
@@ -196,7 +197,7 @@ TEST(TParallelBlockReaderTest, LargeFileGivesTheSameRunOnEveryThreadCount) {
       }
     }
     const TRun occupancy =
-        TRunReader::Load(path.string(), 2000, TRun::TContent::kOccupancy, threads);
+        TRunReader::Load(path.string(), 2000, TRun::TContent::kOccupancy, TParallelism(threads));
     ASSERT_EQ(occupancy.PatchCount(), one.PatchCount());
     for (std::size_t slot = 0; slot < one.PatchCount(); ++slot) {
       std::vector<std::size_t> occupied;

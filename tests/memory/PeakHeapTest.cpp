@@ -133,18 +133,20 @@ TEST(PeakHeapTest, AnalysesOfARunWithoutYearsTakeNothingAPatch) {
     const TRun run = TRunReader::Load(path, 2000, content);
     ASSERT_EQ(run.PatchCount(), kPatches);
     ASSERT_EQ(run.YearCount(), 0u);
+    const TParallelism two(2);
     const std::vector<std::pair<const char*, std::function<void()>>> analyses = {
-        {"areas", [&] { TRunTools::YearlyMcpAreas(run, 2); }},
-        {"hulls", [&] { TRunTools::YearlyMcpHulls(run, 2); }},
-        {"percent areas", [&] { TRunTools::YearlyMcpAreasOfPercent(run, TPointSeries(), 50, 2); }},
-        {"sums", [&] { TRunTools::Sums(run, 2); }},
+        {"areas", [&] { TRunTools::YearlyMcpAreas(run, two); }},
+        {"hulls", [&] { TRunTools::YearlyMcpHulls(run, two); }},
+        {"percent areas",
+         [&] { TRunTools::YearlyMcpAreasOfPercent(run, TPointSeries(), 50, two); }},
+        {"sums", [&] { TRunTools::Sums(run, two); }},
     };
     for (const auto& [name, analysis] : analyses) {
       EXPECT_LT(PeakBytesOf(analysis), kPatches) << name;
     }
     if (content == TRun::TContent::kOccupancy) continue;  // edges weigh populations
     EXPECT_LT(PeakBytesOf([&] {
-                TRunTools::EdgeCentroids(run, std::vector<double>(), 0.1, 'Y', false, 2);
+                TRunTools::EdgeCentroids(run, std::vector<double>(), 0.1, 'Y', false, two);
               }),
               kPatches)
         << "edges";

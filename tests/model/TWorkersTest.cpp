@@ -19,7 +19,7 @@ std::vector<std::pair<std::size_t, std::size_t>> RangesOf(std::size_t count, uns
                                                           std::size_t grain) {
   std::mutex mutex;
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
-  TWorkers::ForRanges(count, threads, grain, [&](std::size_t begin, std::size_t end) {
+  TWorkers::ForRanges(count, TParallelism(threads), grain, [&](std::size_t begin, std::size_t end) {
     std::lock_guard<std::mutex> lock(mutex);
     ranges.emplace_back(begin, end);
   });
@@ -60,7 +60,7 @@ TEST(TWorkersTest, RangesCoverEveryIndexOnce) {
 TEST(TWorkersTest, RethrowsTheFailureOfTheFirstFailedRange) {
   for (int attempt = 0; attempt < 20; ++attempt) {
     try {
-      TWorkers::ForRanges(8, 4, 1, [](std::size_t begin, std::size_t) {
+      TWorkers::ForRanges(8, TParallelism(4), 1, [](std::size_t begin, std::size_t) {
         if (begin >= 2) throw TZavoduzadError("range from " + std::to_string(begin));
       });
       FAIL() << "no failure";
@@ -73,7 +73,7 @@ TEST(TWorkersTest, RethrowsTheFailureOfTheFirstFailedRange) {
 TEST(TWorkersTest, RunsRangesAtTheSameTime) {
   // Two ranges that each wait for the other finish only when both run at once.
   std::atomic<int> arrived{0};
-  TWorkers::ForRanges(2, 2, 1, [&](std::size_t, std::size_t) {
+  TWorkers::ForRanges(2, TParallelism(2), 1, [&](std::size_t, std::size_t) {
     ++arrived;
     while (arrived.load() < 2) std::this_thread::yield();
   });
@@ -87,7 +87,7 @@ TEST(TWorkersTest, AThreadHeldUpLeavesItsShareToTheOthers) {
   std::atomic<std::size_t> done{0};
   std::mutex mutex;
   std::vector<std::thread::id> takers(kRanges);
-  TWorkers::ForRanges(kRanges, 2, 1, [&](std::size_t begin, std::size_t end) {
+  TWorkers::ForRanges(kRanges, TParallelism(2), 1, [&](std::size_t begin, std::size_t end) {
     {
       std::lock_guard<std::mutex> lock(mutex);
       takers[begin] = std::this_thread::get_id();
@@ -100,8 +100,6 @@ TEST(TWorkersTest, AThreadHeldUpLeavesItsShareToTheOthers) {
   EXPECT_EQ(done.load(), kRanges);
   for (std::size_t range = 1; range < kRanges; ++range) EXPECT_NE(takers[range], takers[0]);
 }
-
-TEST(TWorkersTest, AtLeastOneProcessorIsAvailable) { EXPECT_GE(TWorkers::Available(), 1u); }
 
 }  // namespace
 }  // namespace zavoduzad

@@ -21,7 +21,7 @@ for file in bin/Zavoduzad bin/Zavoduzad-range include/zavoduzad/zavoduzad.h \
   share/doc/zavoduzad/examples/twelve_patches.mp; do
   [ -f "$prefix/$file" ] || fail "$prefix/$file is missing"
 done
-for library in model io geometry analysis report; do
+for library in platform model io geometry analysis report; do
   [ -f "$prefix/lib/libzavoduzad_$library.a" ] || fail "lib/libzavoduzad_$library.a is missing"
 done
 # The public headers are there, each in its folder, and no other: the

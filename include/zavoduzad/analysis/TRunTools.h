@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/TParallelism.h"
 #include "model/TPointSeries.h"
 #include "model/TRun.h"
 
@@ -26,8 +27,8 @@ struct TRunSums {
 // entry per year of the run's span (TRun::Years), in year order. Only
 // YearlyMcpAreas takes a run read for its occupancy only; the others throw.
 //
-// The analyses of a run take a number of threads (1, the default, works on
-// the calling thread alone; TWorkers::Available() is what the machine
+// The analyses of a run take a number of threads (one, the default, works
+// on the calling thread alone; TParallelism::Machine() is what the machine
 // offers) and split the years (Clean: the patches) between them. Each
 // year's result is computed from that year's values alone, in the order of
 // one thread, and written in its place, so the results are the same to the
@@ -38,7 +39,7 @@ class TRunTools {
   TRunTools() = delete;
 
   // TCentroidTools::Zavoduzad: the MCP area of the occupied patches.
-  static std::vector<double> YearlyMcpAreas(const TRun& run, unsigned threads = 1);
+  static std::vector<double> YearlyMcpAreas(const TRun& run, TParallelism parallelism = {});
 
   // The corners of the polygons whose areas YearlyMcpAreas gives, as
   // TPointTools::FindConvexHull gives them for the occupied positions in name
@@ -47,7 +48,8 @@ class TRunTools {
   // where that one lies inside it), each once; one point when all are at one
   // place, the two ends when all lie on one line; none when no patch is
   // occupied. Takes a run read for its occupancy only.
-  static std::vector<std::vector<TPoint>> YearlyMcpHulls(const TRun& run, unsigned threads = 1);
+  static std::vector<std::vector<TPoint>> YearlyMcpHulls(const TRun& run,
+                                                         TParallelism parallelism = {});
 
   // The MCP of a share of the patches, as home-range tools draw it to keep a
   // few far-flung patches from deciding the area: each year, the area of the
@@ -58,12 +60,12 @@ class TRunTools {
   // `percent` 100 every occupied patch is kept and the areas are
   // YearlyMcpAreas's to the last bit. Throws unless 0 < percent <= 100.
   static std::vector<double> YearlyMcpAreasOfPercent(const TRun& run, double percent,
-                                                     unsigned threads = 1);
+                                                     TParallelism parallelism = {});
 
   // The same with the run's Centroids given, which spares a walk over every
   // population (and then takes a run read for its occupancy only).
   static std::vector<double> YearlyMcpAreasOfPercent(const TRun& run, const TPointSeries& centroids,
-                                                     double percent, unsigned threads = 1);
+                                                     double percent, TParallelism parallelism = {});
 
   // How many of `occupied` patches the MCP of `percent` % keeps: percent %
   // of them rounded up, ceil(percent * occupied / 100), with `percent` taken
@@ -73,20 +75,20 @@ class TRunTools {
   static std::size_t PercentKept(double percent, std::size_t occupied);
 
   // All of the following at once (see TRunSums).
-  static TRunSums Sums(const TRun& run, unsigned threads = 1);
+  static TRunSums Sums(const TRun& run, TParallelism parallelism = {});
 
   // TCentroidTools::SumPopulations of each year.
-  static std::vector<double> YearlyTotals(const TRun& run, unsigned threads = 1);
+  static std::vector<double> YearlyTotals(const TRun& run, TParallelism parallelism = {});
 
   // The number of patches with a population above 0.
-  static std::vector<int64_t> OccupiedCounts(const TRun& run, unsigned threads = 1);
+  static std::vector<int64_t> OccupiedCounts(const TRun& run, TParallelism parallelism = {});
 
   // TCentroidTools::Means and WeightedMeans. A year with nothing to average
   // gets the NaN point. Where the weighted sums of finite populations
   // overflow (populations near the largest double), the weighted centroid is
   // found on values scaled by powers of two, not left NaN or infinite.
-  static TPointSeries Centroids(const TRun& run, unsigned threads = 1);
-  static TPointSeries WeightedCentroids(const TRun& run, unsigned threads = 1);
+  static TPointSeries Centroids(const TRun& run, TParallelism parallelism = {});
+  static TPointSeries WeightedCentroids(const TRun& run, TParallelism parallelism = {});
 
   // TCentroidTools::GetSubpopulationWeightedMeans(patches, share, axis,
   // fromLow): the weighted centroid of the patches met walking from the low
@@ -94,18 +96,19 @@ class TRunTools {
   // `share` of the year's population, the last one with only the part that
   // completes it. Overflow is handled as for WeightedCentroids.
   static TPointSeries EdgeCentroids(const TRun& run, double share, char axis, bool fromLow,
-                                    unsigned threads = 1);
+                                    TParallelism parallelism = {});
 
   // The same with the run's YearlyTotals given, which spares a walk over
   // every population when several edges are asked of one run.
   static TPointSeries EdgeCentroids(const TRun& run, const std::vector<double>& totals,
-                                    double share, char axis, bool fromLow, unsigned threads = 1);
+                                    double share, char axis, bool fromLow,
+                                    TParallelism parallelism = {});
 
   // TCentroidTools::CleanPatches(patches, runLength): the run of the patches
   // holding a population other than 0 in `runLength` successive years. A run
   // length of 0 keeps every patch, a negative one none. Pass the run with
   // std::move to let the cleaned run take over its memory.
-  static TRun Clean(TRun run, int32_t runLength, unsigned threads = 1);
+  static TRun Clean(TRun run, int32_t runLength, TParallelism parallelism = {});
 
   // ---- Series: the same as the TCentroidTools operations of the same names
   // on a TCentroids of the same points. A year that a window does not cover,

@@ -8,6 +8,7 @@
 
 #include "io/TMPSink.h"
 #include "io/TReadParts.h"
+#include "model/TParallelism.h"
 #include "model/TPatch.h"
 #include "model/TPatches.h"
 
@@ -45,10 +46,11 @@ class TMPParser {
   // Read as LoadMP does, but hand what is read to `sink` instead of building
   // a patch set. A failure may leave the sink partly filled. From a regular
   // file, a sink that takes whole rows (TMPSink::RowContent) may get the
-  // population blocks read on up to `threads` threads, in parts of at least
+  // population blocks read on up to `parallelism`'s threads, in parts of at least
   // `minPartBytes` (TParallelBlockReader).
   static void ReadMP(const std::string& path, int32_t startYear, TMPSink& sink,
-                     unsigned threads = 1, uint64_t minPartBytes = TReadParts::kMinPartBytes);
+                     TParallelism parallelism = {},
+                     uint64_t minPartBytes = TReadParts::kMinPartBytes);
   static void ReadMP(std::istream& stream, int32_t startYear, TMPSink& sink);
 
   // A patch from one line of the patch list: "name,x,y[,further fields]".

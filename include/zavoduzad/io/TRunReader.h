@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/TReadParts.h"
+#include "model/TParallelism.h"
 #include "model/TRun.h"
 
 namespace zavoduzad {
@@ -17,8 +18,9 @@ namespace zavoduzad {
 // population is above 0 is kept, an eighth of a byte a value, which is all
 // the yearly areas need.
 //
-// From a regular file the population blocks are read on up to `threads`
-// threads (TWorkers::Available() is what the machine offers); the run is the
+// From a regular file the population blocks are read on up to
+// `parallelism`'s threads (TParallelism::Machine() is what the machine
+// offers); the run is the
 // same to the bit for every number. A stream, a pipe or the standard input
 // is read on one. A part shorter than `minPartBytes` is not worth a thread;
 // tests give less, to read small files in many parts.
@@ -27,7 +29,8 @@ class TRunReader {
   TRunReader() = delete;
 
   static TRun Load(const std::string& path, int32_t startYear,
-                   TRun::TContent content = TRun::TContent::kPopulations, unsigned threads = 1,
+                   TRun::TContent content = TRun::TContent::kPopulations,
+                   TParallelism parallelism = {},
                    uint64_t minPartBytes = TReadParts::kMinPartBytes);
   static TRun Load(std::istream& stream, int32_t startYear,
                    TRun::TContent content = TRun::TContent::kPopulations);
@@ -42,7 +45,7 @@ class TRunReader {
   };
   static TNumberedRun LoadNumbered(const std::string& path, int32_t startYear,
                                    TRun::TContent content = TRun::TContent::kPopulations,
-                                   unsigned threads = 1,
+                                   TParallelism parallelism = {},
                                    uint64_t minPartBytes = TReadParts::kMinPartBytes);
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/TParallelism.h"
 #include "model/TPoint.h"
 #include "model/TPointSeries.h"
 #include "model/TRun.h"
@@ -28,10 +29,10 @@ struct TRangePicture {
   // The picture of `table`, a range table of `run` as TRangeReport made it
   // (the run as analysed), read from `path` ("-" for standard input), whose
   // name without folders starts the title. The track and the edges are the
-  // table's columns, as printed; the hulls are computed on up to `threads`
-  // threads.
+  // table's columns, as printed; the hulls are computed on the threads of
+  // `parallelism`.
   static TRangePicture Of(const TRangeTable& table, const TRun& run, const std::string& path,
-                          unsigned threads = 1);
+                          TParallelism parallelism = {});
 };
 
 }  // namespace zavoduzad

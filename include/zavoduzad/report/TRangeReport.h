@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TParallelism.h"
 #include "model/TRun.h"
 #include "report/TRangeRequest.h"
 #include "report/TRangeTable.h"
@@ -7,12 +8,12 @@
 namespace zavoduzad {
 
 // The yearly range table of a run: the columns that every table has, then
-// those that the request asks for, computed on up to `threads` threads; the
-// table is the same for every number.
+// those that the request asks for, computed on the threads of `parallelism`;
+// the table is the same for every number.
 class TRangeReport {
  public:
   // Fails with the request's first problem (TRangeRequest::Check).
-  TRangeReport(TRun run, const TRangeRequest& request, unsigned threads = 1);
+  TRangeReport(TRun run, const TRangeRequest& request, TParallelism parallelism = {});
 
   // The run as analysed: cleaned when the request asks for it.
   const TRun& Run() const { return run_; }

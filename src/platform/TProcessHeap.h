@@ -7,7 +7,9 @@ namespace zavoduzad {
 // frees it at the end. Backed by 4 KiB pages, each page costs a page fault on
 // its first use: thousands of them on a file of tens of megabytes, and on a
 // virtual machine those cost more than the reading of the file. Backed by
-// 2 MiB pages they are a few dozen.
+// 2 MiB pages they are a few dozen. TProcessHeapPosix.cpp holds the form for
+// POSIX systems and TProcessHeapWindows.cpp the one for Windows, which
+// leaves the heap as it is.
 class TProcessHeap {
  public:
   TProcessHeap() = delete;

@@ -1,7 +1,7 @@
-#include "app/TProcessHeap.h"
-
 #include <cstdint>
 #include <cstdlib>  // defines __GLIBC__ where the C library is the GNU one
+
+#include "platform/TProcessHeap.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>

@@ -1,9 +1,22 @@
-#include "io/TWindowsText.h"
+#include "platform/TWindowsText.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace zavoduzad {
+
+namespace {
+
+// The errors of GetLastError, named by TWindowsText::Reason.
+class TWindowsErrors : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "windows"; }
+  std::string message(int error) const override {
+    return TWindowsText::Reason(static_cast<unsigned long>(error));
+  }
+};
+
+}  // namespace
 
 std::wstring TWindowsText::Wide(const std::string& utf8) {
   if (utf8.empty()) return {};
@@ -12,6 +25,15 @@ std::wstring TWindowsText::Wide(const std::string& utf8) {
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
   return wide;
+}
+
+std::string TWindowsText::Utf8(const wchar_t* wide) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), size, nullptr, nullptr);
+  utf8.pop_back();  // the terminating zero
+  return utf8;
 }
 
 std::string TWindowsText::Reason(unsigned long error) {
@@ -53,6 +75,11 @@ std::string TWindowsText::Reason(unsigned long error) {
          (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
     reason.pop_back();
   return reason.empty() ? "Windows error " + std::to_string(error) : reason;
+}
+
+void TWindowsText::Throw(unsigned long error) {
+  static const TWindowsErrors errors;
+  throw std::system_error(static_cast<int>(error), errors);
 }
 
 }  // namespace zavoduzad

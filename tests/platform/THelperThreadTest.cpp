@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "model/THelperThread.h"
+#include "platform/THelperThread.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <sched.h>

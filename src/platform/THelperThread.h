@@ -12,7 +12,8 @@ namespace zavoduzad {
 // it: a new thread otherwise often waits on its starter's processor until the
 // scheduler moves it, which on some virtual machines takes milliseconds, as
 // long as a whole share of the work. The placement changes only when the
-// work runs, never what it does.
+// work runs, never what it does. THelperThreadPosix.cpp holds the POSIX form
+// (placed on Linux with glibc) and THelperThreadWindows.cpp the Windows one.
 class THelperThread {
  public:
   // Starts `work`, which must not throw, on a new thread. Throws

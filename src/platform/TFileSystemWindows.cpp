@@ -1,25 +1,18 @@
-// The Windows form of TOutputFile: paths, UTF-8 text, are opened through the
-// wide-character API as TFileSourceWindows.cpp opens them, so that a name
-// beyond the ANSI code page ("Ñandú.svg") is written under that name. The
-// messages are those of the POSIX form.
-#include "io/TOutputFile.h"
+// The Windows form of TFileSystem: paths, UTF-8 text, are opened through the
+// wide-character API as TInputFileWindows.cpp opens them, so that a name
+// beyond the ANSI code page ("Ñandú.svg") is written under that name.
+#include "platform/TFileSystem.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "io/TFileSource.h"
-#include "io/TMessageText.h"
-#include "io/TWindowsText.h"
-#include "model/TZavoduzadError.h"
+#include <system_error>
+
+#include "platform/TWindowsText.h"
 
 namespace zavoduzad {
 
 namespace {
-
-[[noreturn]] void CannotWrite(const std::string& what, const std::string& path,
-                              const std::string& why) {
-  throw TZavoduzadError("Cannot write " + what + " " + TMessageText::Quote(path) + ": " + why);
-}
 
 // Closes a handle that it was given, when it goes out of scope or before.
 class THandle {
@@ -56,6 +49,16 @@ bool Identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& information) {
          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+// Whether `path` names the regular file that `handle` has open.
+bool SameAsHandle(const std::string& path, HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION named{};
+  BY_HANDLE_FILE_INFORMATION open{};
+  const THandle file(OpenToLookAt(TWindowsText::Wide(path)));
+  return Identify(file.Get(), named) && Identify(handle, open) &&
+         named.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
+         named.nFileIndexHigh == open.nFileIndexHigh && named.nFileIndexLow == open.nFileIndexLow;
+}
+
 // Writes all of `bytes` and closes the handle; the error, or 0.
 DWORD WriteAndClose(THandle& file, std::string_view bytes) {
   constexpr std::size_t kMaxWrite = std::size_t{1} << 30;  // a DWORD counts the bytes
@@ -75,24 +78,16 @@ DWORD WriteAndClose(THandle& file, std::string_view bytes) {
 
 }  // namespace
 
-bool TOutputFile::IsInput(const std::string& path, const std::string& inputPath) {
-  BY_HANDLE_FILE_INFORMATION output{};
-  BY_HANDLE_FILE_INFORMATION input{};
-  const THandle outputFile(OpenToLookAt(TWindowsText::Wide(path)));
-  if (!Identify(outputFile.Get(), output)) return false;
-  if (inputPath == TFileSource::kStandardInput) {
-    if (!Identify(::GetStdHandle(STD_INPUT_HANDLE), input)) return false;
-  } else {
-    const THandle inputFile(OpenToLookAt(TWindowsText::Wide(inputPath)));
-    if (!Identify(inputFile.Get(), input)) return false;
-  }
-  return output.dwVolumeSerialNumber == input.dwVolumeSerialNumber &&
-         output.nFileIndexHigh == input.nFileIndexHigh &&
-         output.nFileIndexLow == input.nFileIndexLow;
+bool TFileSystem::SameRegularFile(const std::string& path, const std::string& other) {
+  const THandle otherFile(OpenToLookAt(TWindowsText::Wide(other)));
+  return SameAsHandle(path, otherFile.Get());
 }
 
-void TOutputFile::Replace(const std::string& path, std::string_view bytes,
-                          const std::string& what) {
+bool TFileSystem::IsStandardInput(const std::string& path) {
+  return SameAsHandle(path, ::GetStdHandle(STD_INPUT_HANDLE));
+}
+
+void TFileSystem::Replace(const std::string& path, std::string_view bytes) {
   const std::wstring target = TWindowsText::Wide(path);
   {
     THandle existing(OpenToLookAt(target));
@@ -100,7 +95,7 @@ void TOutputFile::Replace(const std::string& path, std::string_view bytes,
     if (existing.Valid() && ::GetFileType(existing.Get()) == FILE_TYPE_DISK &&
         ::GetFileInformationByHandle(existing.Get(), &information) &&
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      CannotWrite(what, path, "Is a directory");
+      throw std::system_error(std::make_error_code(std::errc::is_a_directory));
     }
     if (existing.Valid() && ::GetFileType(existing.Get()) != FILE_TYPE_DISK) {
       // A device (NUL, CON) or a pipe holds no earlier file to keep, and
@@ -109,16 +104,14 @@ void TOutputFile::Replace(const std::string& path, std::string_view bytes,
       THandle device(::CreateFileW(target.c_str(), GENERIC_WRITE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-      if (!device.Valid()) CannotWrite(what, path, TWindowsText::Reason(::GetLastError()));
-      if (const DWORD error = WriteAndClose(device, bytes)) {
-        CannotWrite(what, path, TWindowsText::Reason(error));
-      }
+      if (!device.Valid()) TWindowsText::Throw(::GetLastError());
+      if (const DWORD error = WriteAndClose(device, bytes)) TWindowsText::Throw(error);
       return;
     }
   }
   // A name of its own in the target's folder: a rename within one volume
   // replaces the target in one step.
-  const std::size_t separator = path.find_last_of(TFileSource::kFolderEnds);
+  const std::size_t separator = path.find_last_of(kFolderEnds);
   const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator + 1);
   std::wstring temporary;
   HANDLE created = INVALID_HANDLE_VALUE;
@@ -130,7 +123,7 @@ void TOutputFile::Replace(const std::string& path, std::string_view bytes,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     const DWORD error = ::GetLastError();
     if (created == INVALID_HANDLE_VALUE && (error != ERROR_FILE_EXISTS || attempt == 100)) {
-      CannotWrite(what, path, TWindowsText::Reason(error));
+      TWindowsText::Throw(error);
     }
   }
   THandle file(created);
@@ -141,7 +134,7 @@ void TOutputFile::Replace(const std::string& path, std::string_view bytes,
   }
   if (error != 0) {
     ::DeleteFileW(temporary.c_str());
-    CannotWrite(what, path, TWindowsText::Reason(error));
+    TWindowsText::Throw(error);
   }
 }
 

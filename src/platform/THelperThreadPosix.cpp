@@ -1,8 +1,10 @@
-#include "model/THelperThread.h"
-
+// The POSIX form of THelperThread: on Linux with glibc a pthread placed by
+// its processors, elsewhere a plain std::thread.
 #include <cstdlib>  // defines __GLIBC__ where the C library is the GNU one
 #include <system_error>
 #include <utility>
+
+#include "platform/THelperThread.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <pthread.h>
