@@ -194,8 +194,8 @@ Rcpp::List cpp_mcp_areas(const std::string& path, int startYear, int burnIn,
   return ResultOrError([&] {
     const std::vector<TAreaLines::TLine> lines = RunInterruptibly([=] {
       // Whether each population is above 0 is all that the areas need.
-      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy,
-                                        TParallelism(static_cast<unsigned>(threads)));
+      const TParallelism parallelism(static_cast<unsigned>(threads));
+      const TRun run = TRunReader::Load(path, startYear, TRun::TContent::kOccupancy, parallelism);
       const TAreaLines::TSmoothing method =
           smoothing == "sma"   ? TAreaLines::TSmoothing::kMovingAverage
           : smoothing == "exp" ? TAreaLines::TSmoothing::kExponential
