@@ -77,7 +77,9 @@ range_table(path, start_year, edges = NULL,
   command's output. The guide installed with the package describes every
   column: \code{system.file("doc", "zavoduzad.md", package = "zavoduzad")}.
 }
-\seealso{\code{\link{summary.zavoduzad_range}} (and \code{print}),
+\seealso{\code{vignette("scenarios", package = "zavoduzad")}, from the MP
+  files of a study to the comparison of its scenarios;
+  \code{\link{summary.zavoduzad_range}} (and \code{print}),
   \code{\link{plot.zavoduzad_range}}, \code{\link{range_sf}},
   \code{\link{study_files}}}
 \examples{

@@ -18,7 +18,9 @@
   \code{\link{plot.zavoduzad_range}} draws a range table and
   \code{\link[=summary.zavoduzad_range]{summary}} sums it up per file;
   \code{\link{study_files}} lists a study's files with the parts of their
-  paths, such as scenario and replicate.
+  paths, such as scenario and replicate. The vignette
+  \code{vignette("scenarios", package = "zavoduzad")} goes from the MP
+  files of a small study to the comparison of its scenarios.
 }
 \section{Several files}{
   Every function takes a vector of paths and returns one data frame whose
