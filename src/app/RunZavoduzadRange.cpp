@@ -49,7 +49,8 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
       settings.Request, threads);
   if (drawing) {
     TRangeSvg::Write(settings.SvgFile,
-                     TRangePicture::Of(report.Table(), report.Run(), settings.MPFile, threads));
+                     TRangePicture::Of(report.Table(), report.Run(), settings.Request,
+                                       settings.MPFile, threads));
   }
   // The whole table is computed before the first row is written.
   auto table = std::make_shared<const TRangeTable>(report.TakeTable());
