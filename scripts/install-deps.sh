@@ -9,7 +9,8 @@ set -euo pipefail
 # vignette, and ggplot2 draws the vignette's pictures; the MinGW-w64 cross
 # compiler, Wine (64-bit alone: no i386 architecture needed) and zip build,
 # run and pack the Windows programs; python3-shapely reads the range's shapes
-# back and xmllint (libxml2-utils) parses its picture.
+# back, xmllint (libxml2-utils) parses its picture and rsvg-convert
+# (librsvg2-bin) renders it to the PNG of the docs.
 #
 #   scripts/install-deps.sh [PACKAGE...]                  # everything, and PACKAGEs
 #   scripts/install-deps.sh --commands-only [PACKAGE...]  # what the two commands need
@@ -23,7 +24,7 @@ else
   packages=(cmake g++ clang libclang-rt-14-dev libfast-float-dev libgtest-dev libgmock-dev
     dpkg-dev file binutils man-db r-base-dev r-cran-rcpp r-cran-testthat
     r-cran-knitr r-cran-rmarkdown pandoc r-cran-ggplot2
-    g++-mingw-w64-x86-64-posix wine64 wine zip python3-shapely libxml2-utils "$@")
+    g++-mingw-w64-x86-64-posix wine64 wine zip python3-shapely libxml2-utils librsvg2-bin "$@")
 fi
 missing=()
 for package in "${packages[@]}"; do

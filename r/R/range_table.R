@@ -1,17 +1,18 @@
 range_table <- function(path, start_year, edges = NULL,
                         smoothing = c("none", "median", "sma", "exp"), window = NULL,
                         alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
-                        wkt = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
+                        wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
+                        smooth = NULL) {
   call <- match.call()
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
   read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
-                   check_flag(wkt, "wkt", call), cores, call)
+                   check_flag(wkt, "wkt", call), km, cores, call)
 }
 
 range_sf <- function(path, start_year, edges = NULL,
                      smoothing = c("none", "median", "sma", "exp"), window = NULL,
                      alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-                     cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
+                     km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
@@ -20,7 +21,8 @@ range_sf <- function(path, start_year, edges = NULL,
     argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
   })
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent, TRUE,
-                            cores, call)
+                            km, cores, call)
+  units <- attr(table, "units")
   # A year without occupied patch has no shape: the empty geometry, whose
   # area is 0 as mcp_area is.
   shapes <- table$mcp_wkt
@@ -28,13 +30,18 @@ range_sf <- function(path, start_year, edges = NULL,
   table$mcp_wkt <- NULL
   class(table) <- "data.frame"
   table$mcp <- sf::st_as_sfc(shapes, crs = crs)
-  sf::st_sf(table, sf_column_name = "mcp")
+  shapes <- sf::st_sf(table, sf_column_name = "mcp")
+  if (!is.null(units)) attr(shapes, "units") <- units
+  shapes
 }
 
 # The range table of every file for the arguments of range_table(), checked
 # in the name of the user's `call`; `smoothing` as smoothing_choice() gives it.
+# With `km`, the attribute units says that the lengths and the areas are in
+# km and km² (the column names stay the same); without, the table is in the
+# file's coordinate units and has no such attribute.
 read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, mcp_percent, wkt,
-                             cores, call) {
+                             km, cores, call) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   edges <- edge_vectors(edges, call)
@@ -44,7 +51,8 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
     smoothing = smoothing$method, window = smoothing$window, alpha = smoothing$alpha,
     shifts = check_flag(shifts, "shifts", call),
     mcp_percent = check_percents(mcp_percent, call),
-    wkt = wkt
+    wkt = wkt,
+    km = check_flag(km, "km", call)
   )
   problem <- cpp_range_request_problem(request)
   if (length(problem) > 0L) {
@@ -61,6 +69,8 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
   # Text even when no file has a year.
   if (wkt) table$mcp_wkt <- as.character(table$mcp_wkt)
   class(table) <- c("zavoduzad_range", class(table))
+  # Only with km: a table in the file's own units stays as it always was.
+  if (request$km) attr(table, "units") <- results[[1L]]$units
   table
 }
 

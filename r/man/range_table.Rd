@@ -13,7 +13,8 @@
 range_table(path, start_year, edges = NULL,
             smoothing = c("none", "median", "sma", "exp"), window = NULL,
             alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
-            wkt = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL)
+            wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
+            smooth = NULL)
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
@@ -56,6 +57,14 @@ range_table(path, start_year, edges = NULL,
     occupied patches lie on one line, \code{"POINT (x y)"} for one place,
     \code{NA} when no patch is occupied). \code{\link{range_sf}} gives the
     shapes as an \pkg{sf} object.}
+  \item{km}{\code{TRUE} gives every length in km and every area in square
+    km: each coordinate is multiplied by the cell size of the file's scale
+    line (its first line holding "km", such as \code{"Cell size 2.5 km"}),
+    so that every x and y column and the shapes are in km and the
+    \code{mcp_area} columns in square km. This assumes that the coordinates
+    count cells of that size. A file without a scale line, or one whose line
+    gives no positive size, fails with a \code{zavoduzad_error}. The
+    command's \option{--km}.}
   \item{cores}{the number of files read at a time (see
     \link[=zavoduzad-package]{Several files}).}
   \item{smooth}{deprecated: the form of version 0.2, \code{"median:W"},
@@ -71,7 +80,11 @@ range_table(path, start_year, edges = NULL,
   asked for, \code{centroid_x}, \code{centroid_y}, \code{weighted_x},
   \code{weighted_y}, then the edge, shift and drift columns asked for, and
   \code{mcp_wkt} last). \code{year} and \code{occupied_patches} are
-  integers, \code{mcp_wkt} is text. A value
+  integers, \code{mcp_wkt} is text. With \code{km = TRUE} the attribute
+  \code{units}, \code{c(length = "km", area = "km²")}, says so (the
+  column names are the same; subsetting drops the attribute, as it drops
+  any); without it, lengths are in the file's coordinate units and areas in
+  their square. A value
   that does not exist (the centroid of a year without population, a year
   that a smoothed series does not cover) is \code{NA}, an empty cell in the
   command's output. The guide installed with the package describes every

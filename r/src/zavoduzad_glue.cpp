@@ -138,6 +138,7 @@ TRangeRequest RequestOf(const Rcpp::List& arguments) {
   request.Shifts = Rcpp::as<bool>(arguments["shifts"]);
   request.McpPercents = Rcpp::as<std::vector<double>>(arguments["mcp_percent"]);
   request.Wkt = Rcpp::as<bool>(arguments["wkt"]);
+  request.Km = Rcpp::as<bool>(arguments["km"]);
   return request;
 }
 
@@ -244,7 +245,8 @@ Rcpp::List cpp_thread_count() {
 
 // The range table of the MP file at `path` for range_table()'s checked
 // arguments (see RequestOf), read and analysed on `threads` threads:
-// list(columns = named list of columns), or list(error).
+// list(columns = named list of columns, units = c(length, area)), or
+// list(error).
 // [[Rcpp::export(rng = false)]]
 Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments,
                            int threads) {
@@ -263,7 +265,10 @@ Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::L
       columns[c] = std::visit(TColumnVector(), table.Columns()[c].Values);
     }
     columns.attr("names") = names;
-    return Rcpp::List::create(Rcpp::Named("columns") = columns);
+    const Rcpp::CharacterVector units = Rcpp::CharacterVector::create(
+        Rcpp::Named("length") = Rcpp::String(request.LengthUnit(), CE_UTF8),
+        Rcpp::Named("area") = Rcpp::String(request.AreaUnit(), CE_UTF8));
+    return Rcpp::List::create(Rcpp::Named("columns") = columns, Rcpp::Named("units") = units);
   });
 }
 

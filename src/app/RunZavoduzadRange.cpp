@@ -49,7 +49,8 @@ TCommand::TResult Run(const std::vector<std::string>& arguments) {
                       settings.Request, parallelism);
   if (drawing) {
     TRangeSvg::Write(settings.SvgFile,
-                     TRangePicture::Of(report.Table(), report.Run(), settings.MPFile, parallelism));
+                     TRangePicture::Of(report.Table(), report.Run(), settings.Request,
+                                       settings.MPFile, parallelism));
   }
   // The whole table is computed before the first row is written.
   auto table = std::make_shared<const TRangeTable>(report.TakeTable());

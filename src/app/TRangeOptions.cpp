@@ -197,6 +197,10 @@ const TOption kOptions[] = {
      .Help = "add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
              "POINT)",
      .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Wkt = true; }},
+    {.Name = "--km",
+     .Help = "give lengths in km and areas in square km: every coordinate times\n"
+             "the cell size of the file's scale line (\"Cell size 2.5 km\")",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Km = true; }},
     {.Name = "--svg",
      .Value = "FILE",
      .Help = "also draw the range over the years as an SVG picture in FILE",

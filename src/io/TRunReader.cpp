@@ -68,7 +68,7 @@ class TRunBuilder : public TMPSink {
   std::vector<TPoint> positions_;          // by slot
   std::vector<std::size_t> patchNumbers_;  // by slot
   std::size_t patchLines_ = 0;
-  double scale_ = 1.0;
+  std::optional<double> scale_;  // none without a scale line
   int32_t firstYear_ = 0;
   std::optional<TPopulationRows> rows_;
 };

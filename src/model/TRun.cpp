@@ -42,18 +42,18 @@ std::vector<std::size_t> SortSlotsByName(const TNameList& names) {
 
 }  // namespace
 
-TRun::TRun(TNameList names, std::vector<TPoint> positions, double scale, int32_t firstYear,
-           TPopulationRows rows)
+TRun::TRun(TNameList names, std::vector<TPoint> positions, std::optional<double> scale,
+           int32_t firstYear, TPopulationRows rows)
     : TRun(std::move(names), std::move(positions), {}, scale, firstYear, std::move(rows)) {
   slotsByName_ = SortSlotsByName(names_);
 }
 
-TRun::TRun(const std::vector<std::string>& names, std::vector<TPoint> positions, double scale,
-           int32_t firstYear, TPopulationRows rows)
+TRun::TRun(const std::vector<std::string>& names, std::vector<TPoint> positions,
+           std::optional<double> scale, int32_t firstYear, TPopulationRows rows)
     : TRun(TNameList(names), std::move(positions), scale, firstYear, std::move(rows)) {}
 
 TRun::TRun(TNameList names, std::vector<TPoint> positions, std::vector<std::size_t> slotsByName,
-           double scale, int32_t firstYear, TPopulationRows rows)
+           std::optional<double> scale, int32_t firstYear, TPopulationRows rows)
     : names_(std::move(names)),
       positions_(std::move(positions)),
       slotsByName_(std::move(slotsByName)),
@@ -98,6 +98,12 @@ TRun TRun::Select(TRun run, const std::vector<std::size_t>& slots) {
   }
   return TRun(std::move(names), std::move(positions), std::move(slotsByName), run.scale_,
               run.firstYear_, TPopulationRows::Select(std::move(run.rows_), slots));
+}
+
+TRun TRun::InScaleUnits(TRun run) {
+  const double scale = run.Scale();
+  for (TPoint& position : run.positions_) position = {position.X * scale, position.Y * scale};
+  return run;
 }
 
 }  // namespace zavoduzad

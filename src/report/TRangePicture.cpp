@@ -31,14 +31,22 @@ TPointSeries PointsOf(const TRangeTable& table, const std::string& name, int32_t
   return series;
 }
 
-bool IsEdgeX(const std::string& name) {
-  return name.rfind("edge_", 0) == 0 && name.size() > 2 &&
-         name.compare(name.size() - 2, 2, "_x") == 0;
+// The patches occupied (population above 0) in the run's last year.
+std::vector<TPoint> OccupiedInLastYear(const TRun& run) {
+  std::vector<TPoint> occupied;
+  if (run.YearCount() == 0) return occupied;
+  for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
+    if (!run.HoldsYears(slot)) continue;
+    run.ForEachOccupiedYear(slot, run.YearCount() - 1, 1,
+                            [&](std::size_t) { occupied.push_back(run.Position(slot)); });
+  }
+  return occupied;
 }
 
 }  // namespace
 
-TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run, const std::string& path,
+TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run,
+                                const TRangeRequest& request, const std::string& path,
                                 TParallelism parallelism) {
   TRangePicture picture;
   picture.Title = PictureTitle(path, run);
@@ -46,16 +54,20 @@ TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run, const
   for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
     picture.Patches.push_back(run.Position(slot));
   }
+  picture.OccupiedLastYear = OccupiedInLastYear(run);
   picture.Hulls = TRunTools::YearlyMcpHulls(run, parallelism);
   const int32_t firstYear = run.FirstYear();
   picture.Track = PointsOf(table, "weighted", firstYear);
-  for (const TRangeTable::TColumn& column : table.Columns()) {
-    if (!IsEdgeX(column.Name)) continue;
-    const std::string name = column.Name.substr(0, column.Name.size() - 2);
-    picture.Edges.emplace_back(name, PointsOf(table, name, firstYear));
+  for (const TRangeRequest::TEdge& edge : request.Edges) {
+    const std::string name = TRangeRequest::EdgeName(edge);
+    picture.Edges.push_back(
+        {name, TRangeRequest::EdgeWords(edge), PointsOf(table, name, firstYear)});
   }
   picture.Areas = *table.Numbers("mcp_area");
   picture.Totals = *table.Numbers("total_population");
+  picture.Smoothing = request.SmoothingWords();
+  picture.LengthUnit = request.LengthUnit();
+  picture.AreaUnit = request.AreaUnit();
   return picture;
 }
 

@@ -10,6 +10,7 @@
 
 #include "analysis/TRunTools.h"
 #include "model/TShortestText.h"
+#include "model/TZavoduzadError.h"
 #include "report/TWktText.h"
 
 namespace zavoduzad {
@@ -141,10 +142,27 @@ constexpr TColumnRow kColumns[] = {
     {WithWkt, AddMcpWkt},
 };
 
+// The run in km, or the reason that it cannot be: a file without a scale
+// line, or one whose scale line gives no positive length (a line such as
+// "Dimension 2.5 km" is read as 0), would give every length as 0 or
+// nothing.
+TRun InKm(TRun run) {
+  if (!run.HasScale()) {
+    throw TZavoduzadError(
+        "Cannot give lengths in km: the file has no scale line (such as \"Cell size 2.5 km\")");
+  }
+  if (!(run.Scale() > 0) || !std::isfinite(run.Scale())) {
+    throw TZavoduzadError("Cannot give lengths in km: the file's scale line gives a cell size of " +
+                          TShortestText::Of(run.Scale()));
+  }
+  return TRun::InScaleUnits(std::move(run));
+}
+
 // The run as the request has it analysed: cleaned when asked, which may
-// leave fewer years. Checks the request first.
+// leave fewer years, and in km when asked. Checks the request first.
 TRun Analysed(TRun run, const TRangeRequest& request, TParallelism parallelism) {
   request.Check();
+  if (request.Km) run = InKm(std::move(run));
   if (!request.CleanRunLength) return run;
   return TRunTools::Clean(std::move(run), static_cast<int32_t>(*request.CleanRunLength),
                           parallelism);

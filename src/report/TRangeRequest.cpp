@@ -85,6 +85,40 @@ std::string TRangeRequest::EdgeName(const TEdge& edge) {
       .append(TShortestText::Of(edge.Share));
 }
 
+std::string TRangeRequest::EdgeWords(const TEdge& edge) {
+  const char* const side = edge.Axis == 'Y' ? (edge.FromLow ? "southern" : "northern")
+                                            : (edge.FromLow ? "western" : "eastern");
+  return std::string(side) + " " + PercentText(edge.Share) + " % (" + std::string(1, edge.Axis) +
+         (edge.FromLow ? " low)" : " high)");
+}
+
+std::string TRangeRequest::PercentText(double share) {
+  // Twelve digits drop the last-bit noise of the product (0.57 * 100 is
+  // 56.99999999999999) and keep every digit that a share is written with.
+  char digits[32];
+  const std::to_chars_result result =
+      std::to_chars(digits, digits + sizeof digits, share * 100, std::chars_format::general, 12);
+  return std::string(digits, result.ptr);
+}
+
+std::string TRangeRequest::SmoothingWords() const {
+  switch (Smoothing.Method) {
+    case TSmoothingMethod::kMedian:
+      return "running median of " + std::to_string(Smoothing.Window) + " years";
+    case TSmoothingMethod::kMovingAverage:
+      return "running mean of " + std::to_string(Smoothing.Window) + " years";
+    case TSmoothingMethod::kExponential:
+      return "exponential smoothing, weight " + TShortestText::Of(Smoothing.Alpha);
+    case TSmoothingMethod::kNone:
+      break;
+  }
+  return "";
+}
+
+std::string TRangeRequest::LengthUnit() const { return Km ? "km" : "coordinate units"; }
+
+std::string TRangeRequest::AreaUnit() const { return Km ? "km²" : "square coordinate units"; }
+
 std::string TRangeRequest::PercentScaleWarning(const std::string& percentName) const {
   if (McpPercents.empty()) return "";
   std::vector<std::string> given;
@@ -94,12 +128,7 @@ std::string TRangeRequest::PercentScaleWarning(const std::string& percentName) c
     if (percent > 1) return "";
     given.push_back(TShortestText::Of(percent));
     percents.push_back(given.back() + " %");
-    // Twelve digits drop the last-bit noise of the product (0.57 * 100 is
-    // 56.99999999999999) and keep every digit that a share is written with.
-    char digits[32];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, percent * 100,
-                                                      std::chars_format::general, 12);
-    meant.push_back(std::string(digits, result.ptr));
+    meant.push_back(PercentText(percent));
   }
   return percentName + " is on a 0-100 scale: " + SpokenList(given) +
          (given.size() == 1 ? " keeps " : " keep ") + SpokenList(percents) +

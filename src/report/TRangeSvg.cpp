@@ -8,15 +8,20 @@
 #include <optional>
 #include <utility>
 
-#include "io/TMessageText.h"
 #include "io/TOutputFile.h"
+#include "report/TRangeLegend.h"
+#include "report/TSvgText.h"
 
 namespace zavoduzad {
 
 namespace {
 
+constexpr auto Number = TSvgText::Number;
+constexpr auto Escaped = TSvgText::Escaped;
+constexpr auto RampColour = TSvgText::RampColour;
+
 constexpr double kWidth = 1200;
-constexpr double kHeight = 680;
+constexpr double kHeight = 680;  // at least: a long legend makes the picture taller
 
 // The map's frame and the two charts' frames: left, top, right, bottom.
 struct TFrame {
@@ -25,44 +30,11 @@ struct TFrame {
   double Height() const { return Bottom - Top; }
 };
 constexpr TFrame kMapFrame{80, 60, 660, 560};
-constexpr TFrame kAreaFrame{810, 60, 1170, 290};
-constexpr TFrame kTotalFrame{810, 370, 1170, 600};
-
-// A perceptually uniform ramp from dark violet through blue and green to
-// yellow (viridis at nine evenly spaced stops), interpolated between stops.
-constexpr std::array<std::array<double, 3>, 9> kRamp{{{68, 1, 84},
-                                                      {71, 44, 122},
-                                                      {59, 81, 139},
-                                                      {44, 113, 142},
-                                                      {33, 144, 141},
-                                                      {39, 173, 129},
-                                                      {92, 200, 99},
-                                                      {170, 220, 50},
-                                                      {253, 231, 37}}};
-
-// The ramp's colour at t from 0 (dark) to 1 (bright), as "#rrggbb".
-std::string RampColour(double t) {
-  t = std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0);
-  const double place = t * static_cast<double>(kRamp.size() - 1);
-  const std::size_t low = std::min(static_cast<std::size_t>(place), kRamp.size() - 2);
-  const double part = place - static_cast<double>(low);
-  char text[8];
-  int channels[3];
-  for (std::size_t c = 0; c < 3; ++c) {
-    channels[c] =
-        static_cast<int>(std::lround(kRamp[low][c] + (kRamp[low + 1][c] - kRamp[low][c]) * part));
-  }
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", channels[0], channels[1], channels[2]);
-  return text;
-}
-
-// A coordinate in pixels with two decimals, whole: the buffer holds "%.2f"
-// of any double.
-std::string Number(double value) {
-  char text[std::numeric_limits<double>::max_exponent10 + 10];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
+constexpr TFrame kAreaFrame{810, 60, 1170, 250};
+constexpr TFrame kTotalFrame{810, 320, 1170, 510};
+// The legend's top left corner, below the charts.
+constexpr double kLegendLeft = 740;
+constexpr double kLegendTop = 562;
 
 // A tick label.
 std::string Label(double value) {
@@ -71,32 +43,6 @@ std::string Label(double value) {
   // Ten digits: 2500000 rather than 2.5e+06, 0.3 rather than 0.30000000000000004.
   std::snprintf(text, sizeof text, "%.10g", value);
   return text;
-}
-
-// Text as XML character data or an attribute's value: bytes that are no
-// UTF-8, control bytes and the non-characters U+FFFE and U+FFFF (a file's
-// name in Latin-1, say) shown as the messages show them, markup escaped.
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : TMessageText::Legible(text)) {
-    switch (c) {
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
 }
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -123,6 +69,18 @@ std::vector<double> Ticks(double low, double high, int count, double minStep = 0
     ticks.push_back(tick);
     if (ticks.size() > 50) break;
   }
+  return ticks;
+}
+
+// Whole-year ticks from `first` to `last` that end at `last`: where the
+// round ticks stop short of it, it takes the last tick's place when that
+// lies within half a step of it (their labels would meet), else it is added.
+std::vector<double> YearTicks(double first, double last, int count) {
+  std::vector<double> ticks = Ticks(first, last, count, 1);
+  if (ticks.empty() || !(ticks.back() < last - 1e-9)) return ticks;
+  const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : last - first;
+  if (ticks.size() > 1 && last - ticks.back() < step * 0.6) ticks.pop_back();
+  ticks.push_back(last);
   return ticks;
 }
 
@@ -254,14 +212,19 @@ TFrame Surrounding(const TFrame& frame) {
   return {frame.Left - kMargin, frame.Top - kMargin, frame.Right + kMargin, frame.Bottom + kMargin};
 }
 
+// `lastYear`: the x axis counts whole years and its ticks reach this one;
+// nothing for the map's axis.
 void AppendAxes(std::string& svg, const TFrame& frame, const TAxis& xAxis, const TAxis& yAxis,
-                const std::string& xTitle, const std::string& yTitle, bool wholeX) {
+                const std::string& xTitle, const std::string& yTitle,
+                std::optional<double> lastYear) {
   svg += "<g class=\"axes\" font-size=\"12\" fill=\"#333\">\n";
   svg += "<rect x=\"" + Number(frame.Left) + "\" y=\"" + Number(frame.Top) + "\" width=\"" +
          Number(frame.Width()) + "\" height=\"" + Number(frame.Height()) +
          "\" fill=\"none\" stroke=\"#888\"/>\n";
+  const double xLow = xAxis.Value(frame.Left);
+  const double xHigh = xAxis.Value(frame.Right);
   for (double tick :
-       Ticks(xAxis.Value(frame.Left), xAxis.Value(frame.Right), 6, wholeX ? 1.0 : 0.0)) {
+       lastYear ? YearTicks(xLow, std::min(xHigh, *lastYear), 6) : Ticks(xLow, xHigh, 6)) {
     const double x = xAxis.Pixel(tick);
     if (!(x >= frame.Left - 0.5 && x <= frame.Right + 0.5)) continue;
     svg += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(frame.Bottom) + "\" x2=\"" + Number(x) +
@@ -326,6 +289,12 @@ std::string PathThrough(const std::vector<TPoint>& points, const TAxis& x, const
   return d;
 }
 
+// The diameter of a patch's dot: large for a few patches, smaller as they
+// grow many, so that the hulls stay seen.
+double PatchDotSize(const TRangePicture& picture) {
+  return std::clamp(90 / std::sqrt(static_cast<double>(picture.Patches.size()) + 1), 2.0, 9.0);
+}
+
 double YearShare(const TRangePicture& picture, std::size_t i) {
   return picture.Years.size() > 1
              ? static_cast<double>(i) / static_cast<double>(picture.Years.size() - 1)
@@ -352,25 +321,40 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
   const TAxis x{xSpan, exponent, pixels, (frame.Left + frame.Right) / 2};
   const TAxis y{ySpan, exponent, -pixels, (frame.Top + frame.Bottom) / 2};
   const TFrame box = Surrounding(frame);
-  AppendAxes(svg, frame, x, y, "x", "y", false);
+  AppendAxes(svg, frame, x, y, "x (" + picture.LengthUnit + ")", "y (" + picture.LengthUnit + ")",
+             std::nullopt);
 
   svg += "<g class=\"map\" clip-path=\"url(#map-clip)\">\n";
-  std::string dots;
-  for (const TPoint& p : picture.Patches) {
-    if (!IsFinite(p)) continue;
-    const std::pair<double, double> at = PixelsOf(p, x, y, box);
-    dots += "M" + Number(at.first) + " " + Number(at.second) + "h0";
-  }
-  // Dots that shrink as the patches grow many, so that the hulls stay seen.
-  const double dotSize =
-      std::clamp(60 / std::sqrt(static_cast<double>(picture.Patches.size()) + 1), 1.2, 4.0);
-  svg += "<path class=\"patches\" d=\"" + dots + "\" stroke=\"#b4b4b4\" stroke-width=\"" +
-         Number(dotSize) + "\" stroke-linecap=\"round\"/>\n";
+  // Every patch a light dot; those occupied in the last year a dark one on
+  // it, a light rim left round it.
+  auto dots = [&](const std::vector<TPoint>& points, const char* cssClass, const char* colour,
+                  double size) {
+    std::string d;
+    for (const TPoint& p : points) {
+      if (!IsFinite(p)) continue;
+      const std::pair<double, double> at = PixelsOf(p, x, y, box);
+      d.append("M").append(Number(at.first)).append(" ").append(Number(at.second)).append("h0");
+    }
+    svg += "<path class=\"" + std::string(cssClass) + "\" d=\"" + d + "\" stroke=\"" + colour +
+           "\" stroke-width=\"" + Number(size) + "\" stroke-linecap=\"round\"/>\n";
+  };
+  const double dotSize = PatchDotSize(picture);
+  dots(picture.Patches, "patches", TRangeLegend::kPatchColour, dotSize);
+  dots(picture.OccupiedLastYear, "occupied-patches", TRangeLegend::kOccupiedColour, dotSize * 0.7);
 
-  for (std::size_t i : TRangeSvg::DrawnYears(picture.Years.size())) {
+  // Outlines only, thin, in the order of the years: the later on top, and
+  // the earlier faded (the more the earlier), so that the last years read
+  // clearly through the rest; the last year's the boldest.
+  const std::vector<std::size_t> drawn = TRangeSvg::DrawnYears(picture.Years.size());
+  for (std::size_t i : drawn) {
     const std::vector<TPoint>& hull = picture.Hulls[i];
     if (hull.empty()) continue;
     const std::string colour = RampColour(YearShare(picture, i));
+    const double share = YearShare(picture, i);
+    const std::string opacity = Number(0.12 + 0.88 * share * share);
+    const std::string width = Number(i + 1 == picture.Years.size() ? 2.2
+                                     : drawn.size() > 30           ? 0.8
+                                                                   : 1.2);
     const std::string year = std::to_string(picture.Years[i]);
     if (hull.size() == 1) {
       const std::pair<double, double> at = PixelsOf(hull[0], x, y, box);
@@ -386,28 +370,30 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
     }
     points.pop_back();
     svg += "<polygon class=\"hull\" data-year=\"" + year + "\" points=\"" + points +
-           "\" fill=\"none\" stroke=\"" + colour +
-           "\" stroke-width=\"1.5\" stroke-opacity=\"0.85\"/>\n";
+           "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + width +
+           "\" stroke-opacity=\"" + opacity + "\" stroke-linejoin=\"round\"/>\n";
   }
 
-  for (const auto& [name, series] : picture.Edges) {
-    svg += "<path class=\"edge-track\" data-edge=\"" + Escaped(name) + "\" d=\"" +
-           PathThrough(series.Points, x, y, box) +
-           "\" fill=\"none\" stroke=\"#d62728\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"/>\n";
-    for (auto p = series.Points.rbegin(); p != series.Points.rend(); ++p) {
+  for (std::size_t e = 0; e < picture.Edges.size(); ++e) {
+    const TRangePicture::TEdgeTrack& edge = picture.Edges[e];
+    const std::string colour = TRangeLegend::EdgeColour(e);
+    svg += "<path class=\"edge-track\" data-edge=\"" + Escaped(edge.Name) + "\" d=\"" +
+           PathThrough(edge.Points.Points, x, y, box) + "\" fill=\"none\" stroke=\"" + colour +
+           "\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"/>\n";
+    for (auto p = edge.Points.Points.rbegin(); p != edge.Points.Points.rend(); ++p) {
       if (!IsFinite(*p)) continue;
       const std::pair<double, double> at = PixelsOf(*p, x, y, box);
-      svg += "<text x=\"" + Number(at.first + 6) + "\" y=\"" + Number(at.second - 6) +
-             "\" font-size=\"11\" fill=\"#d62728\" stroke=\"white\" stroke-width=\"3\" "
-             "paint-order=\"stroke\">" +
-             Escaped(name) + "</text>\n";
+      svg += "<text class=\"edge-label\" x=\"" + Number(at.first + 6) + "\" y=\"" +
+             Number(at.second - 6) + "\" font-size=\"11\" fill=\"" + colour +
+             "\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">" +
+             Escaped(edge.Words) + "</text>\n";
       break;
     }
   }
 
   const std::vector<TPoint>& track = picture.Track.Points;
   svg += "<path class=\"track\" d=\"" + PathThrough(track, x, y, box) +
-         "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.2\"/>\n";
+         "\" fill=\"none\" stroke=\"" + TRangeLegend::kTrackColour + "\" stroke-width=\"1.2\"/>\n";
   std::size_t first = track.size();
   std::size_t last = track.size();
   for (std::size_t i = 0; i < track.size(); ++i) {
@@ -444,7 +430,7 @@ void AppendColourBar(std::string& svg, const TRangePicture& picture, std::size_t
   const int32_t firstYear = picture.Years.front();
   const int32_t lastYear = picture.Years.back();
   svg += "<g font-size=\"12\" fill=\"#333\" text-anchor=\"middle\">\n";
-  for (double tick : Ticks(firstYear, lastYear, 6, 1)) {
+  for (double tick : YearTicks(firstYear, lastYear, 6)) {
     const double t = lastYear > firstYear ? (tick - firstYear) / (lastYear - firstYear) : 0.5;
     if (t < 0 || t > 1) continue;
     svg += "<text x=\"" + Number(left + t * width) + "\" y=\"" + Number(top + 26) + "\">" +
@@ -459,9 +445,11 @@ void AppendColourBar(std::string& svg, const TRangePicture& picture, std::size_t
          "\">" + Escaped(note) + "</text>\n</g>\n";
 }
 
+// `title` names the values; `unit`, when there is one, follows the
+// chart's heading.
 void AppendSeriesChart(std::string& svg, const TFrame& frame, const TRangePicture& picture,
                        const std::vector<double>& values, const std::string& title,
-                       const std::string& cssClass) {
+                       const std::string& unit, const std::string& cssClass) {
   std::vector<double> years(picture.Years.begin(), picture.Years.end());
   // The years from the first to the last, one year each way of a single one.
   const std::pair<double, double> yearBounds = Bounds(years);
@@ -476,7 +464,10 @@ void AppendSeriesChart(std::string& svg, const TFrame& frame, const TRangePictur
   TSpan span = SpanOf(bounds.first, bounds.second);
   span.Offset += span.Half * 0.05;
   const TAxis y = AxisOf(span, 1.05, frame.Bottom, frame.Top);
-  AppendAxes(svg, frame, x, y, "year", title, true);
+  // A single year stands in the middle of an axis from the year before to
+  // the year after.
+  const double lastTick = yearBounds.second + (yearBounds.first < yearBounds.second ? 0 : 1);
+  AppendAxes(svg, frame, x, y, "year", title, lastTick);
   std::vector<TPoint> points;
   for (std::size_t i = 0; i < values.size(); ++i) points.push_back({years[i], values[i]});
   const TFrame box = Surrounding(frame);
@@ -490,7 +481,8 @@ void AppendSeriesChart(std::string& svg, const TFrame& frame, const TRangePictur
            Number(at.second) + "\" r=\"3\" fill=\"#3b528b\"/>\n";
   }
   svg += "<text x=\"" + Number(frame.Left) + "\" y=\"" + Number(frame.Top - 10) +
-         "\" font-size=\"14\" fill=\"#222\">" + Escaped(title) + " over the years</text>\n";
+         "\" font-size=\"14\" fill=\"#222\">" +
+         Escaped(title + " over the years" + (unit.empty() ? "" : " (" + unit + ")")) + "</text>\n";
 }
 
 }  // namespace
@@ -510,18 +502,19 @@ std::vector<std::size_t> TRangeSvg::DrawnYears(std::size_t yearCount) {
 }
 
 std::string TRangeSvg::Draw(const TRangePicture& picture) {
+  const double height = std::max(kHeight, kLegendTop + TRangeLegend::Height(picture) + 10);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      Number(kWidth) + "\" height=\"" + Number(kHeight) + "\" viewBox=\"0 0 " + Number(kWidth) +
-      " " + Number(kHeight) + "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
+      Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(kWidth) +
+      " " + Number(height) + "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
   svg += "<title>" + Escaped(picture.Title) + "</title>\n<defs>\n";
   svg += "<clipPath id=\"map-clip\"><rect x=\"" + Number(kMapFrame.Left) + "\" y=\"" +
          Number(kMapFrame.Top) + "\" width=\"" + Number(kMapFrame.Width()) + "\" height=\"" +
          Number(kMapFrame.Height()) + "\"/></clipPath>\n";
   svg += "<linearGradient id=\"year-ramp\" x1=\"0\" x2=\"1\" y1=\"0\" y2=\"0\">\n";
-  for (std::size_t i = 0; i < kRamp.size(); ++i) {
-    const double t = static_cast<double>(i) / static_cast<double>(kRamp.size() - 1);
+  for (int i = 0; i < TSvgText::kRampStops; ++i) {
+    const double t = static_cast<double>(i) / (TSvgText::kRampStops - 1);
     svg += "<stop offset=\"" + Number(t) + "\" stop-color=\"" + RampColour(t) + "\"/>\n";
   }
   svg += "</linearGradient>\n</defs>\n";
@@ -530,8 +523,11 @@ std::string TRangeSvg::Draw(const TRangePicture& picture) {
          Escaped(picture.Title) + "</text>\n";
   AppendMap(svg, picture);
   AppendColourBar(svg, picture, DrawnYears(picture.Years.size()).size());
-  AppendSeriesChart(svg, kAreaFrame, picture, picture.Areas, "MCP area", "area-line");
-  AppendSeriesChart(svg, kTotalFrame, picture, picture.Totals, "total population", "total-line");
+  AppendSeriesChart(svg, kAreaFrame, picture, picture.Areas, "MCP area", picture.AreaUnit,
+                    "area-line");
+  AppendSeriesChart(svg, kTotalFrame, picture, picture.Totals, "total population", "",
+                    "total-line");
+  svg += TRangeLegend::Draw(picture, kLegendLeft, kLegendTop, PatchDotSize(picture));
   svg += "</svg>\n";
   return svg;
 }

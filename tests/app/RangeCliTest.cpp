@@ -399,6 +399,39 @@ TEST_F(RangeCliTest, DashReadsTheStandardInput) {
   }
 }
 
+// --km: the hand-checked rectangle in cells of 2 km gives its lengths twice
+// and its areas four times (the rest of the row as without --km), the
+// picture says km; a file without a scale line refuses it, status 1 and
+// no table.
+TEST_F(RangeCliTest, KmGivesLengthsAndAreasInKm) {
+  EXPECT_EQ(Table({"--km", Fixture("range/four_corners_2km.mp"), "2000"}),
+            kHeader +
+                "\n"
+                "2000,0,0,0,,,,\n"
+                "2001,4,2,0,4,0,6,0\n"
+                "2002,8,3,24,2.6666666666666665,2,2,3\n"
+                "2003,4,3,24,2.6666666666666665,4,2,6\n"
+                "2004,0,1,0,0,0,-inf,\n"
+                "2005,,1,0,0,0,,\n"
+                "2006,4,4,48,4,3,4,3\n"
+                "2007,inf,1,0,8,0,,\n");
+  const std::string svgPath = (dir_ / "km.svg").string();
+  Table({"--km", "--svg", svgPath, kExample, "2000"});
+  const std::string svg = zavoduzad_test::ReadFile(svgPath);
+  EXPECT_NE(svg.find(">x (km)<"), std::string::npos);
+  EXPECT_NE(svg.find(">lengths in km, areas in km²<"), std::string::npos);
+
+  const std::filesystem::path unscaled = dir_ / "unscaled.mp";
+  std::ofstream(unscaled) << "A,0,0.KCH\nB,1,1\nMigration\nPop. ALL\nt\nPop. 1\n1\nPop. 2\n1\n";
+  const RunResult run = Range({"--km", "--svg", svgPath + ".2", unscaled.string(), "2000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Cannot give lengths in km: the file has no scale line (such as \"Cell size 2.5 "
+            "km\")\n");
+  EXPECT_FALSE(std::filesystem::exists(svgPath + ".2"));
+}
+
 TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {
   const std::filesystem::path path = dir_ / "no_years.mp";
   std::ofstream(path) << "A,0,0.KCH\nB,1,1\nMigration\n";

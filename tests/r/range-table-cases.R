@@ -17,5 +17,7 @@ range_table_cases <- list(
        r = list(mcp_percent = c(95, 50), wkt = TRUE)),
   list(command = c("--wkt", "--clean", "2", "--mcp-percent", "100"),
        r = list(wkt = TRUE, clean = 2, mcp_percent = 100)),
-  list(command = c("--mcp-percent", "0.5"), r = list(mcp_percent = 0.5))
+  list(command = c("--mcp-percent", "0.5"), r = list(mcp_percent = 0.5)),
+  list(command = c("--km", "--edge", "0.1,Y,high", "--shifts", "--mcp-percent", "50", "--wkt"),
+       r = list(km = TRUE, edges = "0.1,Y,high", shifts = TRUE, mcp_percent = 50, wkt = TRUE))
 )

@@ -68,5 +68,27 @@ TEST(TRangeRequestTest, PercentScaleWarningOnlyWhenEveryPercentIsAtMostOne) {
   EXPECT_EQ(request.PercentScaleWarning("P"), "");
 }
 
+// What a reader is told of a request: edges as compass sides and percents,
+// the smoothing in words, the units.
+TEST(TRangeRequestTest, WordsForTheReader) {
+  EXPECT_EQ(TRangeRequest::EdgeWords({0.1, 'Y', false}), "northern 10 % (Y high)");
+  EXPECT_EQ(TRangeRequest::EdgeWords({0.07, 'Y', true}), "southern 7 % (Y low)");
+  EXPECT_EQ(TRangeRequest::EdgeWords({0.255, 'X', false}), "eastern 25.5 % (X high)");
+  EXPECT_EQ(TRangeRequest::EdgeWords({1, 'X', true}), "western 100 % (X low)");
+  TRangeRequest request;
+  EXPECT_EQ(request.SmoothingWords(), "");
+  EXPECT_EQ(request.LengthUnit(), "coordinate units");
+  EXPECT_EQ(request.AreaUnit(), "square coordinate units");
+  request.Smoothing = {TMethod::kMedian, 3, 0};
+  EXPECT_EQ(request.SmoothingWords(), "running median of 3 years");
+  request.Smoothing = {TMethod::kMovingAverage, 5, 0};
+  EXPECT_EQ(request.SmoothingWords(), "running mean of 5 years");
+  request.Smoothing = {TMethod::kExponential, 0, 0.3};
+  EXPECT_EQ(request.SmoothingWords(), "exponential smoothing, weight 0.3");
+  request.Km = true;
+  EXPECT_EQ(request.LengthUnit(), "km");
+  EXPECT_EQ(request.AreaUnit(), "km²");
+}
+
 }  // namespace
 }  // namespace zavoduzad

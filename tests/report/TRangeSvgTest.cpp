@@ -52,7 +52,7 @@ TRangePicture PictureOf(const std::vector<TPoint>& patches, const std::vector<TP
   picture.Patches = patches;
   picture.Hulls.assign(track.size(), patches);
   picture.Track = {2000, track};
-  picture.Edges = {{"edge_X_low_0.5", {2000, track}}};
+  picture.Edges = {{"edge_X_low_0.5", "western 50 % (X low)", {2000, track}}};
   picture.Areas.assign(track.size(), 1);
   picture.Totals.assign(track.size(), 5);
   return picture;
@@ -65,12 +65,13 @@ TEST(TRangeSvgTest, TextIsEscaped) {
   picture.Title =
       "a<b & \"c\"\x01 donn\xe9"
       "es \xEF\xBF\xBE\xEF\xBF\xBF Zürich.mp";
-  picture.Edges = {{"edge<", {2000, {{1, 2}}}}};
+  picture.Edges = {{"edge<", "a<b", {2000, {{1, 2}}}}};
   const std::string svg = TRangeSvg::Draw(picture);
   const std::string shown = "a&lt;b &amp; &quot;c&quot;? donn?es ?? Zürich.mp";
   EXPECT_NE(svg.find("<title>" + shown + "</title>"), std::string::npos) << svg;
   EXPECT_NE(svg.find(">" + shown + "</text>"), std::string::npos) << svg;
   EXPECT_NE(svg.find("data-edge=\"edge&lt;\""), std::string::npos);
+  EXPECT_NE(svg.find(">a&lt;b</text>"), std::string::npos);
   EXPECT_EQ(svg.find("a<b"), std::string::npos);
 }
 
@@ -163,7 +164,7 @@ TEST(TRangeSvgTest, LineToAFarPointIsCutAlongIt) {
 
 // The tick labels of the year axes of the charts, in order.
 std::vector<std::string> YearTicks(const std::string& svg) {
-  static const std::regex tick(R"re(y="(?:309|619)\.00" text-anchor="middle">([^<]*)<)re");
+  static const std::regex tick(R"re(y="(?:269|529)\.00" text-anchor="middle">([^<]*)<)re");
   std::vector<std::string> labels;
   for (std::sregex_iterator t(svg.begin(), svg.end(), tick), end; t != end; ++t) {
     labels.push_back((*t)[1]);
@@ -187,6 +188,70 @@ TEST(TRangeSvgTest, ChartsOfOneOrTwoYears) {
       TRangeSvg::Draw(PictureOf({{0, 0}, {1, 1}}, {{0.5, 0.5}, {0, 0}, {1, 1}}));
   EXPECT_EQ(YearTicks(three),
             (std::vector<std::string>{"2000", "2001", "2002", "2000", "2001", "2002"}));
+}
+
+// The year labels of the colour bar, in order.
+std::vector<std::string> ColourBarTicks(const std::string& svg) {
+  static const std::regex tick(R"re(<text x="[0-9.]+" y="652\.00">([^<]*)<)re");
+  std::vector<std::string> labels;
+  for (std::sregex_iterator t(svg.begin(), svg.end(), tick), end; t != end; ++t) {
+    labels.push_back((*t)[1]);
+  }
+  return labels;
+}
+
+// The ticks of every year axis end at the last year, where round ticks stop
+// short of it: in place of the last round one when they would meet.
+TEST(TRangeSvgTest, YearTicksReachTheLastYear) {
+  const struct {
+    std::size_t years;
+    std::vector<std::string> ticks;
+  } cases[] = {
+      {150, {"2000", "2050", "2100", "2149"}},
+      {13, {"2000", "2002", "2004", "2006", "2008", "2010", "2012"}},
+      {12, {"2000", "2002", "2004", "2006", "2008", "2011"}},
+  };
+  for (const auto& c : cases) {
+    const std::string svg =
+        TRangeSvg::Draw(PictureOf({{0, 0}, {1, 1}}, std::vector<TPoint>(c.years, {0.5, 0.5})));
+    std::vector<std::string> both = c.ticks;
+    both.insert(both.end(), c.ticks.begin(), c.ticks.end());
+    EXPECT_EQ(YearTicks(svg), both) << c.years;
+    EXPECT_EQ(ColourBarTicks(svg), c.ticks) << c.years;
+  }
+}
+
+// The legend names every symbol, the last year's occupied patches, each
+// edge in its words, the smoothing and the units; the map's axes and the
+// area chart say the units too.
+TEST(TRangeSvgTest, LegendAndUnitsTellWhatIsDrawn) {
+  TRangePicture picture = PictureOf({{0, 0}, {1, 1}, {0, 1}}, {{0.5, 0.5}, {0, 0}, {1, 1}});
+  picture.OccupiedLastYear = {{1, 1}};
+  const std::string plain = TRangeSvg::Draw(picture);
+  for (const char* words :
+       {">patch<", ">patch occupied in 2002<", ">MCP (hull) of a year, outlined in the year",
+        ">weighted centroid by year; its first and last year written<",
+        ">weighted centroid of the western 50 % (X low) edge<",
+        ">lengths in coordinate units, areas in square coordinate units<", ">x (coordinate units)<",
+        ">y (coordinate units)<", ">MCP area over the years (square coordinate units)<"}) {
+    EXPECT_EQ(Count(plain, words), 1u) << words;
+  }
+  EXPECT_EQ(Count(plain, "smoothed"), 0u);
+  EXPECT_EQ(Count(plain, "class=\"occupied-patches\" d=\"M"), 1u);
+  // The edge's track is labelled with its words, not its column's name.
+  EXPECT_EQ(Count(plain, ">western 50 % (X low)</text>"), 1u);
+  EXPECT_EQ(Count(plain, ">edge_X_low_0.5<"), 0u);
+
+  picture.Smoothing = "running median of 3 years";
+  picture.LengthUnit = "km";
+  picture.AreaUnit = "km²";
+  const std::string km = TRangeSvg::Draw(picture);
+  for (const char* words : {">centroids and edges smoothed: running median of 3 years<",
+                            ">lengths in km, areas in km²<", ">x (km)<", ">y (km)<",
+                            ">MCP area over the years (km²)<"}) {
+    EXPECT_EQ(Count(km, words), 1u) << words;
+  }
+  EXPECT_EQ(Count(km, "coordinate units"), 0u);
 }
 
 }  // namespace

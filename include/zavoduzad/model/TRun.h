@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +34,21 @@ class TRun {
   TRun() = default;
 
   // Patches `names` (distinct) at `positions`, by slot; `rows` has one row
-  // per slot, each as long as the run has years from `firstYear` on.
-  TRun(TNameList names, std::vector<TPoint> positions, double scale, int32_t firstYear,
-       TPopulationRows rows);
-  TRun(const std::vector<std::string>& names, std::vector<TPoint> positions, double scale,
+  // per slot, each as long as the run has years from `firstYear` on. `scale`
+  // is that of the file's scale line, nothing for a file without one.
+  TRun(TNameList names, std::vector<TPoint> positions, std::optional<double> scale,
        int32_t firstYear, TPopulationRows rows);
+  TRun(const std::vector<std::string>& names, std::vector<TPoint> positions,
+       std::optional<double> scale, int32_t firstYear, TPopulationRows rows);
 
   std::size_t PatchCount() const { return names_.Size(); }
   std::string_view Name(std::size_t slot) const { return names_[slot]; }
   const TPoint& Position(std::size_t slot) const { return positions_[slot]; }
-  double Scale() const { return scale_; }
+  // The length of one coordinate cell in km, from the file's scale line
+  // ("Cell size 2.5 km"); 1.0 without one, as for a patch set.
+  double Scale() const { return scale_.value_or(1.0); }
+  // Whether the file has a scale line.
+  bool HasScale() const { return scale_.has_value(); }
 
   // Every slot, in byte-wise order of the names: the order in which the
   // library walks a patch set.
@@ -95,15 +101,20 @@ class TRun {
   // gives its memory up to it.
   static TRun Select(TRun run, const std::vector<std::size_t>& slots);
 
+  // The run with every position multiplied by Scale(): coordinates in km
+  // where they count cells of the scale line's size. Every length measured
+  // on it comes out in km and every area in km².
+  static TRun InScaleUnits(TRun run);
+
  private:
   // The run of the given parts whose slots by name are known already.
   TRun(TNameList names, std::vector<TPoint> positions, std::vector<std::size_t> slotsByName,
-       double scale, int32_t firstYear, TPopulationRows rows);
+       std::optional<double> scale, int32_t firstYear, TPopulationRows rows);
 
   TNameList names_;
   std::vector<TPoint> positions_;
   std::vector<std::size_t> slotsByName_;
-  double scale_ = 1.0;
+  std::optional<double> scale_;
   int32_t firstYear_ = 0;
   std::size_t yearCount_ = 0;
   TPopulationRows rows_;

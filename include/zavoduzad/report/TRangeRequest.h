@@ -63,6 +63,23 @@ struct TRangeRequest {
   // The edge's part of its column names, "edge_Y_high_0.1".
   static std::string EdgeName(const TEdge& edge);
 
+  // The edge in words, for a reader: "northern 10 % (Y high)", taking Y as
+  // growing northwards and X eastwards, the share as a percent.
+  static std::string EdgeWords(const TEdge& edge);
+
+  // A share (0.1) as the percent that it stands for ("10"), in its shortest
+  // form, without the last-bit noise of the product.
+  static std::string PercentText(double share);
+
+  // How the centroids are smoothed, in words ("running median of 3 years"),
+  // or empty when they are not.
+  std::string SmoothingWords() const;
+
+  // The units of the table's lengths and areas: "km" and "km²" with Km,
+  // else "coordinate units" and "square coordinate units".
+  std::string LengthUnit() const;
+  std::string AreaUnit() const;
+
   // A warning when every percent is at most 1: most likely a share (0.95)
   // meant as a percent (95), since edge shares run from 0 to 1. It begins
   // with what the front end calls the percents (`percentName`, "--mcp-percent
@@ -77,6 +94,10 @@ struct TRangeRequest {
   bool Shifts = false;              // shift_x/_y and drift_x/_y of the weighted centroid
   std::vector<double> McpPercents;  // mcp_area_<percent>
   bool Wkt = false;                 // mcp_wkt: each year's MCP as Well-Known Text
+  // Every position multiplied by the file's scale (the km of one coordinate
+  // cell, from its scale line): lengths in km, areas in km². A file without
+  // a scale line refuses it.
+  bool Km = false;
 };
 
 }  // namespace zavoduzad

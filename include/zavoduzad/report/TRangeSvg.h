@@ -9,13 +9,16 @@
 namespace zavoduzad {
 
 // Draws the range over the years as one self-contained SVG document: on the
-// left the map (the patches as grey dots, each drawn year's hull outlined in
-// the colour of its year, dark for the first and bright for the last, a
-// colour bar of the years, the weighted-centroid track through year-coloured
-// points, the edge tracks, coordinate axes at equal scale), on the right the
-// MCP area and the total population over the years. Elements that tests and
+// left the map (the patches as grey dots, those occupied in the last year
+// darker, each drawn year's hull outlined in the colour of its year, dark and
+// faded for the first and bright for the last, the later on top, a colour
+// bar of the years, the weighted-centroid track through year-coloured
+// points, the edge tracks named in words, coordinate axes at equal scale in
+// the picture's units), on the right the MCP area and the total population
+// over the years and a legend (TRangeLegend). Elements that tests and
 // readers may count carry classes: "hull" (one per drawn year with an
-// occupied patch), "track-point" (one per year with a centroid), "edge-track".
+// occupied patch), "track-point" (one per year with a centroid),
+// "edge-track", "patches", "occupied-patches", "legend".
 class TRangeSvg {
  public:
   TRangeSvg() = delete;

@@ -75,3 +75,27 @@ test_that("plot() draws the area and the track of one file or several", {
   expect_gt(file.size(file), 1000)
   expect_error(plot(table[, c("file", "year")]), "lacks the column\\(s\\) mcp_area")
 })
+
+test_that("km = TRUE gives lengths in km and areas in square km, and says so", {
+  file <- example_file()  # cells of 10 km
+  cells <- range_table(file, 2000, edges = "0.25,Y,high", wkt = TRUE)
+  km <- range_table(file, 2000, edges = "0.25,Y,high", wkt = TRUE, km = TRUE)
+  expect_null(attr(cells, "units"))
+  expect_identical(attr(km, "units"), c(length = "km", area = "km\u00b2"))
+  expect_identical(names(km), names(cells))
+  expect_equal(km$mcp_area, cells$mcp_area * 100)
+  expect_equal(km$edge_Y_high_0.25_y, cells$edge_Y_high_0.25_y * 10)
+  expect_identical(km$total_population, cells$total_population)
+  expect_identical(km$mcp_wkt[[5L]], "POLYGON ((0 0, 200 0, 200 200, 0 200, 0 0))")
+  unscaled <- tempfile(fileext = ".mp")
+  on.exit(unlink(unscaled))
+  writeLines(c("A,0,0.KCH", "B,1,1", "Migration", "Pop. ALL", "t", "Pop. 1", "1", "Pop. 2", "1"),
+             unscaled)
+  expect_error(range_table(unscaled, 2000, km = TRUE), "the file has no scale line",
+               class = "zavoduzad_error")
+  expect_error(range_table(file, 2000, km = NA), "'km'")
+  skip_if_not_installed("sf")
+  shapes <- range_sf(file, 2000, km = TRUE)
+  expect_identical(attr(shapes, "units"), attr(km, "units"))
+  expect_equal(as.numeric(sf::st_area(shapes$mcp)), km$mcp_area)
+})
