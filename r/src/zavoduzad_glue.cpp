@@ -251,7 +251,8 @@ Rcpp::List cpp_thread_count() {
 Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments,
                            int threads) {
   return ResultOrError([&] {
-    const TRangeTable table = RunInterruptibly([=, request = RequestOf(arguments)] {
+    const TRangeRequest request = RequestOf(arguments);
+    const TRangeTable table = RunInterruptibly([=] {
       const TParallelism parallelism(static_cast<unsigned>(threads));
       return TRangeReport(
                  TRunReader::Load(path, startYear, TRun::TContent::kPopulations, parallelism),
