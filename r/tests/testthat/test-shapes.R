@@ -58,11 +58,20 @@ test_that("range_sf gives the table with the shapes as sf geometries of area mcp
     expect_identical(kinds == "GEOMETRYCOLLECTION", table$occupied_patches == 0L, info = file)
     expect_true(all(kinds[table$mcp_area > 0] == "POLYGON"), info = file)
     # The areas as GEOS measures them, as close as rounding lets two sums of
-    # products be; beyond the range of doubles only the library's is exact.
+    # products be: GEOS sums the products x * y of the corners in doubles, so
+    # its error grows with them (a sliver far from the origin, at x near
+    # 1e308, loses every digit there); beyond the range of doubles only the
+    # library's is exact.
     areas <- as.numeric(sf::st_area(ranges))
-    finite <- is.finite(table$mcp_area) & is.finite(areas)
+    products <- vapply(sf::st_geometry(ranges), function(shape) {
+      corners <- tryCatch(sf::st_coordinates(shape), error = function(e) NULL)
+      if (is.null(corners) || nrow(corners) == 0L) return(0)
+      nrow(corners) * max(abs(corners[, 1L])) * max(abs(corners[, 2L]))
+    }, numeric(1L))
+    finite <- is.finite(table$mcp_area) & is.finite(areas) & is.finite(products)
     expect_true(all(abs(areas[finite] - table$mcp_area[finite]) <=
-                      1e-9 * abs(table$mcp_area[finite]) + 1e-300), info = file)
+                      1e-9 * abs(table$mcp_area[finite]) + 1e-14 * products[finite] + 1e-300),
+                info = file)
     shapes <- shapes + sum(kinds != "GEOMETRYCOLLECTION")
   }
   expect_gt(shapes, 50L)
