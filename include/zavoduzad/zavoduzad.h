@@ -14,6 +14,7 @@
 #include "model/TPoint.h"      // a point in the plane: X, Y and the distance between two
 
 // ---- Reading MP files
+#include "io/TFileBatch.h"  // work on many files, spread over the threads of one process
 #include "io/TMPParser.h"  // LoadMP: an MP file into a patch set; ReadMP: into a TMPSink of your own
 #include "io/TMPSink.h"    // what the reader hands over, in file order
 #include "io/TRunReader.h"  // Load: an MP file into the compact store TRun (the fast path)
