@@ -27,6 +27,7 @@
 // ---- The range table: a typed request in, named and typed columns out
 #include "model/TShortestText.h"   // the shortest text of a number, as every table writes it
 #include "report/TAreaLines.h"     // the yearly MCP areas, smoothed, from the burn-in on
+#include "report/TRangeBatch.h"    // the range tables of many files, on the threads of one process
 #include "report/TRangePicture.h"  // what the picture of a range shows, from a table and a run
 #include "report/TRangeReport.h"   // the yearly range table of a run
 #include "report/TRangeRequest.h"  // what the table shows: edges, cleaning, smoothing, shifts, ...
