@@ -46,11 +46,11 @@ for option in "${options[@]}"; do
   esac
 done
 [ -n "${SLURM_ARRAY_TASK_ID:-}" ] ||
-  fail "runs as a task of a Slurm job array: sbatch --array=0-N $program.sbatch ..."
+  fail "must run as a task of a Slurm job array: sbatch --array=0-N $program.sbatch ..."
 [ "$list" != "-" ] || fail "LIST must be a file that every task can read, not standard input"
 if [ ! -f "$list" ] || [ ! -r "$list" ]; then fail "cannot read the file list '$list'"; fi
 # A NUL byte would be lost in the share, where the command refuses the list.
-if ! tr -d '\000' <"$list" | cmp -s - "$list"; then
+if [ "$(tr -d '\000' <"$list" | wc -c)" -ne "$(wc -c <"$list")" ]; then
   fail "the file list '$list' holds a NUL byte, which no path can"
 fi
 
