@@ -12,8 +12,10 @@
 #
 # Exits 77 (skipped) where Slurm or MUNGE is not installed or the user is
 # not root, whom slurmd needs to start jobs.
+# ZAVODUZAD_KEEP_SLURM=1 keeps the folder of the daemons, their logs and the
+# parts (its name starts with /tmp/zavoduzad-slurm.).
 set -euo pipefail
-range=$1 source_dir=$2
+range=$(realpath "$1") source_dir=$(realpath "$2")
 array_script=$source_dir/scripts/slurm/zavoduzad-range-array.sbatch
 merge=$source_dir/scripts/slurm/zavoduzad-range-merge
 
@@ -108,8 +110,6 @@ StateSaveLocation=$scratch/state
 SlurmdSpoolDir=$scratch/spool
 SlurmctldPidFile=$scratch/run/slurmctld.pid
 SlurmdPidFile=$scratch/run/slurmd.pid
-SlurmctldLogFile=$scratch/log/slurmctld.log
-SlurmdLogFile=$scratch/log/slurmd.log
 ProctrackType=proctrack/linuxproc
 TaskPlugin=task/none
 JobAcctGatherType=jobacct_gather/none
@@ -130,7 +130,7 @@ daemons+=($!)
 slurmd -D -N localhost 2>>"$scratch/log/slurmd.log" &
 daemons+=($!)
 node_idle() { [ "$(sinfo -h -N -o %t 2>/dev/null)" = idle ]; }
-wait_for 30 "the node did not become idle" node_idle
+wait_for 20 "the node did not become idle" node_idle
 
 # The study: MP files whose names hold blanks, a comma and quotes, named by
 # relative and absolute paths; the lists also hold an empty line and a line
@@ -174,7 +174,8 @@ jobs_done() { [ -z "$(squeue -h -j "$(
   IFS=,
   echo "${jobs[*]}"
 )" 2>&1)" ]; }
-wait_for 90 "the arrays did not finish" jobs_done
+# Within CTest's limit of 120 s, so that the daemons are stopped here.
+wait_for 60 "the arrays did not finish" jobs_done
 
 # check_merge NAME EXPECTED_STATUS [MERGE_OPTION] -- [COMMAND_OPTION...] LIST:
 # the merge of the parts of NAME prints what one call on LIST prints, with
