@@ -65,9 +65,10 @@ TCommand::TResult RunOneFile(const TRangeSettings& settings, TParallelism parall
           }};
 }
 
-// A failure of one of many files, named by its path.
+// A failure of one of many files, after its path: the whole path, not an
+// excerpt, since it is what ties the failure to its file.
 std::string FileFailure(const TBatchFile& file) {
-  return TMessageText::Quote(file.Path) + ": " + file.Error;
+  return '"' + TMessageText::Legible(file.Path) + "\": " + file.Error;
 }
 
 // Many files, each row after the column "file". Every table is computed
