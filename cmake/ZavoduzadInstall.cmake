@@ -5,6 +5,7 @@
 #   include/zavoduzad/        the public headers: zavoduzad.h and its folders model, io, ...
 #   share/man/man1/           the manual pages of both commands
 #   share/doc/zavoduzad/      README.md, CITATION.cff and the example MP file
+#   share/zavoduzad/slurm/    the Slurm job array of Zavoduzad-range and its merge
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Zavoduzad Zavoduzad-range RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -76,3 +77,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CITATION.cff
   DESTINATION ${zavoduzad_doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/twelve_patches.mp
   DESTINATION ${zavoduzad_doc_dir}/examples)
+
+# The job array that spreads a study over a Slurm cluster, and the merge of
+# its tables: scripts that a user runs from here or copies.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/slurm/zavoduzad-range-array.sbatch
+  ${PROJECT_SOURCE_DIR}/scripts/slurm/zavoduzad-range-merge
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zavoduzad/slurm)

@@ -21,6 +21,10 @@ for file in bin/Zavoduzad bin/Zavoduzad-range include/zavoduzad/zavoduzad.h \
   share/doc/zavoduzad/examples/twelve_patches.mp; do
   [ -f "$prefix/$file" ] || fail "$prefix/$file is missing"
 done
+for script in zavoduzad-range-array.sbatch zavoduzad-range-merge; do
+  [ -x "$prefix/share/zavoduzad/slurm/$script" ] ||
+    fail "share/zavoduzad/slurm/$script is missing or not executable"
+done
 for library in platform model io geometry analysis report; do
   [ -f "$prefix/lib/libzavoduzad_$library.a" ] || fail "lib/libzavoduzad_$library.a is missing"
 done
