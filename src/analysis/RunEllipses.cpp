@@ -17,12 +17,20 @@ namespace zavoduzad {
 namespace {
 
 // A year's occupied patches as its ellipse needs them, added in name order:
-// the weighted sums of the squares and the product of their offsets from
-// the centre, and whether they lie on one place or on one line, decided
-// exactly, since rounding in the sums would never give an exact 0.
+// the weighted sums of their offsets from the centre, of their squares and
+// of their product, and whether they lie on one place or on one line,
+// decided exactly, since rounding in the sums would never give an exact 0.
+//
+// The covariance is that of the occupied patches about their own weighted
+// mean, which is the centre unless negative populations elsewhere pull the
+// weighted centroid away: the sums about the centre, less the square of the
+// mean offset (the corrected two-pass form, which also takes out what
+// rounding left of the centre's own error).
 struct TSpread {
   double Weight = 0;
   double Count = 0;
+  double X = 0;
+  double Y = 0;
   double XX = 0;
   double XY = 0;
   double YY = 0;
@@ -36,6 +44,8 @@ struct TSpread {
     const double dy = at.Y - centre.Y;
     Weight += population;
     Count += 1;
+    X += population * dx;
+    Y += population * dy;
     XX += population * (dx * dx);
     XY += population * (dx * dy);
     YY += population * (dy * dy);
@@ -58,8 +68,15 @@ struct TSpread {
   // at most 2^-1074 times its weight, or 2^-1074 itself).
   bool PlainSumsHold() const {
     const double trace = XX + YY;
-    return std::isfinite(Weight) && std::isfinite(trace) && std::isfinite(XY) &&
-           trace >= 0x1p-960 * (Count + Weight);
+    return std::isfinite(Weight) && std::isfinite(trace) && std::isfinite(XY) && std::isfinite(X) &&
+           std::isfinite(Y) && trace >= 0x1p-960 * (Count + Weight);
+  }
+
+  TEllipse Axes() const {
+    const double meanX = X / Weight;
+    const double meanY = Y / Weight;
+    return AxesOfCovariance(std::max(0.0, XX / Weight - meanX * meanX), XY / Weight - meanX * meanY,
+                            std::max(0.0, YY / Weight - meanY * meanY), 0, OnALine);
   }
 };
 
@@ -98,17 +115,27 @@ TEllipse AxesOfScaledSums(const TRun& run, std::size_t yearIndex, const TPoint& 
   constexpr int kNone = std::numeric_limits<int>::min();
   int topTerm = kNone;
   int topWeight = kNone;
+  int topX = kNone;
+  int topY = kNone;
   for (const TTerm& term : terms) {
     int w = 0;
     int x = 0;
     int y = 0;
     std::frexp(term.Weight, &w);
     topWeight = std::max(topWeight, w);
-    if (std::frexp(term.X, &x) != 0) topTerm = std::max(topTerm, w + 2 * x);
-    if (std::frexp(term.Y, &y) != 0) topTerm = std::max(topTerm, w + 2 * y);
+    if (std::frexp(term.X, &x) != 0) {
+      topTerm = std::max(topTerm, w + 2 * x);
+      topX = std::max(topX, w + x);
+    }
+    if (std::frexp(term.Y, &y) != 0) {
+      topTerm = std::max(topTerm, w + 2 * y);
+      topY = std::max(topY, w + y);
+    }
   }
   if (topTerm == kNone) return AxesOfCovariance(0, 0, 0, 0, true);
   double weight = 0;
+  double sx = 0;
+  double sy = 0;
   double xx = 0;
   double xy = 0;
   double yy = 0;
@@ -120,12 +147,25 @@ TEllipse AxesOfScaledSums(const TRun& run, std::size_t yearIndex, const TPoint& 
     const double mx = std::frexp(term.X, &x);
     const double my = std::frexp(term.Y, &y);
     weight += std::ldexp(mw, w - topWeight);
+    if (topX != kNone) sx += std::ldexp(mw * mx, w + x - topX);
+    if (topY != kNone) sy += std::ldexp(mw * my, w + y - topY);
     xx += std::ldexp(mw * mx * mx, w + 2 * x - topTerm);
     xy += std::ldexp(mw * mx * my, w + x + y - topTerm);
     yy += std::ldexp(mw * my * my, w + 2 * y - topTerm);
   }
-  return AxesOfCovariance(xx / weight, xy / weight, yy / weight, exponent + topTerm - topWeight,
-                          onALine);
+  // The variances come in units of 2^(topTerm - topWeight), the mean offsets
+  // in units of 2^(topX - topWeight) and 2^(topY - topWeight): their
+  // products brought to the variances' unit.
+  const double meanX = sx / weight;
+  const double meanY = sy / weight;
+  auto inVarianceUnits = [&](double product, int first, int second) {
+    if (first == kNone || second == kNone) return 0.0;
+    return std::ldexp(product, first + second - topWeight - topTerm);
+  };
+  return AxesOfCovariance(std::max(0.0, xx / weight - inVarianceUnits(meanX * meanX, topX, topX)),
+                          xy / weight - inVarianceUnits(meanX * meanY, topX, topY),
+                          std::max(0.0, yy / weight - inVarianceUnits(meanY * meanY, topY, topY)),
+                          exponent + topTerm - topWeight, onALine);
 }
 
 // The frame in which every pair of the run's positions has an exact
@@ -155,8 +195,7 @@ TEllipse EllipseOf(const TSpread& spread, const TRun& run, std::size_t yearIndex
   if (spread.Places == 1) {
     ellipse = AxesOfCovariance(0, 0, 0, 0, true);
   } else if (spread.PlainSumsHold()) {
-    ellipse = AxesOfCovariance(spread.XX / spread.Weight, spread.XY / spread.Weight,
-                               spread.YY / spread.Weight, 0, spread.OnALine);
+    ellipse = spread.Axes();
   } else {
     ellipse = AxesOfScaledSums(run, yearIndex, centre, spread.OnALine);
   }

@@ -154,8 +154,10 @@ class TRunTools {
 
   // Each year's standard deviational ellipse (TEllipse) of the population:
   // centred on the year's weighted centroid (WeightedCentroids), with the
-  // covariance of the occupied patches' positions about it, each weighted by
-  // its population, divided by the sum of those weights. One occupied place
+  // covariance of the occupied patches' positions, each weighted by its
+  // population, divided by the sum of those weights: taken about the
+  // centre, and about the occupied patches' own weighted mean where negative
+  // populations elsewhere pull the centroid away from it. One occupied place
   // gives 0 axes; places on one line (decided exactly) a minor axis of 0.
   // A year without an occupied patch, or whose centroid is not finite, has
   // none. The sums are taken about the centre, and scaled where positions or
