@@ -229,5 +229,24 @@ TEST(EllipsesTest, CentredOnTheWeightedCentroidAndMissingWithoutOccupiedPatch) {
   EXPECT_THROW(TRunTools::YearlyEllipses(run, TPointSeries{2000, {{0, 0}}}), TZavoduzadError);
 }
 
+// A negative population pulls the weighted centroid away from the occupied
+// patches but adds nothing to their spread: a (2, 0) and b (-2, 0) hold 1,
+// c (100, 0) -1, so the centroid is (2 - 2 - 100) / 1 = -100, and the
+// ellipse there has the shape of a and b about their own mean 0: a line of
+// variance 4, semi-axes 2 and 0. Alone on one place, a is a point.
+TEST(EllipsesTest, NegativePopulationsMoveTheCentreOnly) {
+  const TRun run = RunOf(
+      "a,2,0.KCH\nb,-2,0\nc,100,0\nMigration\nPop. ALL\nt\nt\nPop. 1\n1\n1\nPop. 2\n1\n0\n"
+      "Pop. 3\n-1\n-1\n",
+      2000);
+  const std::vector<TEllipse> ellipses = TRunTools::YearlyEllipses(run);
+  EXPECT_EQ(ellipses[0].Centre, (TPoint{-100, 0}));
+  EXPECT_EQ(ellipses[0].Major, 2);
+  EXPECT_EQ(ellipses[0].Minor, 0);
+  EXPECT_EQ(ellipses[0].Bearing, 90);
+  // 2001: a holds 1 and c -1, a total of 0: no centroid, no ellipse.
+  EXPECT_TRUE(std::isnan(ellipses[1].Major));
+}
+
 }  // namespace
 }  // namespace zavoduzad
