@@ -1,12 +1,11 @@
 #include "report/TWktText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <numbers>
 
 #include "geometry/TPointTools.h"
 #include "model/TShortestText.h"
+#include "report/EllipseCorners.h"
 
 namespace zavoduzad {
 
@@ -16,28 +15,6 @@ void AppendPoint(std::string& text, const TPoint& point) {
   TShortestText::Append(text, point.X);
   text += ' ';
   TShortestText::Append(text, point.Y);
-}
-
-// (sin, cos) of an angle in degrees, exact at the multiples of 90: the
-// quarter turns are taken off first, so that an axis along x or y, and the
-// corners on it, come out without the noise of sin(pi) (1.2e-16).
-TPoint SineAndCosine(double degrees) {
-  double turned = std::fmod(degrees, 360.0);
-  if (turned < 0) turned += 360;
-  const double quarter = std::floor(turned / 90);
-  const double radians = (turned - quarter * 90) * (std::numbers::pi / 180);
-  const double sine = std::sin(radians);
-  const double cosine = std::cos(radians);
-  switch (static_cast<int>(quarter) & 3) {
-    case 1:
-      return {cosine, -sine};
-    case 2:
-      return {-sine, -cosine};
-    case 3:
-      return {-cosine, sine};
-    default:
-      return {sine, cosine};
-  }
 }
 
 bool LessByXThenY(const TPoint& a, const TPoint& b) {
@@ -81,41 +58,24 @@ std::string TWktText::OfHull(const std::vector<TPoint>& hull) {
 }
 
 std::string TWktText::OfEllipse(const TEllipse& ellipse) {
+  const std::vector<TPoint> corners = EllipseCorners(ellipse, kEllipseCorners);
   std::string text;
-  const TPoint& centre = ellipse.Centre;
-  if (std::isnan(ellipse.Major) || std::isnan(centre.X) || std::isnan(centre.Y)) return text;
-  if (!(ellipse.Major > 0)) {
+  if (corners.empty()) return text;
+  if (corners.size() == 1) {
     text = "POINT (";
-    AppendPoint(text, centre);
+    AppendPoint(text, corners[0]);
     return text + ')';
   }
-  // The major axis points along (sin b, cos b), b the bearing clockwise
-  // from +Y; a circle has none and takes +Y.
-  const TPoint major = SineAndCosine(std::isnan(ellipse.Bearing) ? 0 : ellipse.Bearing);
-  const TPoint minor{-major.Y, major.X};  // a quarter turn counter-clockwise
-  auto at = [&](double degrees) {
-    const TPoint turn = SineAndCosine(degrees);
-    const double along = ellipse.Major * turn.Y;
-    const double across = ellipse.Minor * turn.X;
-    return TPoint{centre.X + along * major.X + across * minor.X,
-                  centre.Y + along * major.Y + across * minor.Y};
-  };
-  if (!(ellipse.Minor > 0)) {
-    text = "LINESTRING (";
-    AppendPoint(text, at(0));
+  text = corners.size() == 2 ? "LINESTRING (" : "POLYGON ((";
+  for (const TPoint& corner : corners) {
+    AppendPoint(text, corner);
     text += ", ";
-    AppendPoint(text, at(180));
+  }
+  if (corners.size() == 2) {
+    text.resize(text.size() - 2);
     return text + ')';
   }
-  text = "POLYGON ((";
-  const TPoint first = at(0);
-  AppendPoint(text, first);
-  for (int corner = 1; corner < kEllipseCorners; ++corner) {
-    text += ", ";
-    AppendPoint(text, at(360.0 * corner / kEllipseCorners));
-  }
-  text += ", ";
-  AppendPoint(text, first);
+  AppendPoint(text, corners[0]);
   return text + "))";
 }
 
