@@ -461,6 +461,9 @@ input 20000 200 uniform 0.5
 added_case wkt "Zavoduzad-range --wkt" 2.0 --wkt
 added_case mcp-percent "Zavoduzad-range --mcp-percent 95" 2.0 --mcp-percent 95
 added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
+# The moves as distance and bearing cost nothing worth naming; the ellipse
+# one more walk over the populations, beside the sums and the hulls.
+added_case ellipse "Zavoduzad-range --shifts --ellipse" 1.3 --shifts --ellipse
 peak_memory memory 16 value "$zavoduzad" "$file" 2000 ,
 
 # A study: many small files (200 of 500 patches x 100 years). One Zavoduzad-range call

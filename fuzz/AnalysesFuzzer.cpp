@@ -4,7 +4,9 @@
 // An analysis may refuse its input with a TZavoduzadError; anything else
 // escaping, a sanitizer report, or a result that disagrees with the same
 // result computed another documented way is a fault. Hulls and areas of
-// small integer coordinates are compared with an exact reference.
+// small integer coordinates are compared with an exact reference, and the
+// yearly ellipses of small runs with a plain two-pass computation in long
+// double.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "FuzzCheck.h"
 #include "analysis/TCentroidTools.h"
 #include "analysis/TOccupancyGrid.h"
+#include "analysis/TRunTools.h"
+#include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
 
 namespace zavoduzad::fuzz {
@@ -281,6 +286,200 @@ void CheckHullOfPoints(FuzzedDataProvider& bytes) {
         "the area of scaled points is not the scaled area");
 }
 
+// A patch of the ellipse check: small whole coordinates, populations by year.
+struct TEllipsePatch {
+  int64_t X;
+  int64_t Y;
+  std::vector<double> Populations;
+};
+
+__extension__ typedef __int128 TWide;
+
+// Whether the occupied patches of `year` lie on one place (1), on one line
+// (2) or neither (0), decided in whole numbers; scaling the axes keeps it.
+int FlatnessOf(const std::vector<TEllipsePatch>& patches, std::size_t year) {
+  const TEllipsePatch* first = nullptr;
+  const TEllipsePatch* second = nullptr;
+  for (const TEllipsePatch& patch : patches) {
+    if (!(patch.Populations[year] > 0)) continue;
+    if (first == nullptr) {
+      first = &patch;
+    } else if (second == nullptr) {
+      if (patch.X != first->X || patch.Y != first->Y) second = &patch;
+    } else if (TWide{second->X - first->X} * (patch.Y - first->Y) !=
+               TWide{second->Y - first->Y} * (patch.X - first->X)) {
+      return 0;
+    }
+  }
+  return second == nullptr ? 1 : 2;
+}
+
+// The ellipse of a year the plain way: the occupied patches' weighted mean,
+// then their weighted covariance about it, in long double, whose exponent
+// holds the squares of every double; eigenvalues by the textbook formula.
+struct TReferenceAxes {
+  long double Larger = 0;
+  long double Smaller = 0;
+  long double Bearing = 0;  // degrees, [0, 180)
+  // What rounding may move the covariance's entries by, in the library's
+  // doubles: each offset from the centre is good to a unit in the last place
+  // of the coordinates (2^-52 of their largest magnitude P), which moves a
+  // variance by up to 2 D ulp(P), D the largest offset, and the centre's own
+  // error enters squared. Where the spread is far below the coordinates
+  // (patches 1e116 apart near 1e117, weighed 1 against 1e300), only that
+  // much is promised; elsewhere it is far below 1e-12 of the spread. And
+  // so where negative populations pull the centre away (see below).
+  long double Slack = 0;
+};
+
+TReferenceAxes ReferenceAxes(const std::vector<TEllipsePatch>& patches, std::size_t year,
+                             int exponentX, int exponentY) {
+  long double weight = 0;
+  long double sumX = 0;
+  long double sumY = 0;
+  for (const TEllipsePatch& patch : patches) {
+    const long double w = patch.Populations[year];
+    if (!(w > 0)) continue;
+    weight += w;
+    sumX += w * std::ldexp(static_cast<long double>(patch.X), exponentX);
+    sumY += w * std::ldexp(static_cast<long double>(patch.Y), exponentY);
+  }
+  const long double meanX = sumX / weight;
+  const long double meanY = sumY / weight;
+  long double a = 0;
+  long double b = 0;
+  long double c = 0;
+  for (const TEllipsePatch& patch : patches) {
+    const long double w = patch.Populations[year];
+    if (!(w > 0)) continue;
+    const long double dx = std::ldexp(static_cast<long double>(patch.X), exponentX) - meanX;
+    const long double dy = std::ldexp(static_cast<long double>(patch.Y), exponentY) - meanY;
+    a += w * dx * dx;
+    b += w * dx * dy;
+    c += w * dy * dy;
+  }
+  a /= weight;
+  b /= weight;
+  c /= weight;
+  long double reachX = 0;
+  long double reachY = 0;
+  long double sizeX = std::fabs(meanX);
+  long double sizeY = std::fabs(meanY);
+  for (const TEllipsePatch& patch : patches) {
+    if (!(patch.Populations[year] > 0)) continue;
+    const long double x = std::ldexp(static_cast<long double>(patch.X), exponentX);
+    const long double y = std::ldexp(static_cast<long double>(patch.Y), exponentY);
+    reachX = std::max(reachX, std::fabs(x - meanX));
+    reachY = std::max(reachY, std::fabs(y - meanY));
+    sizeX = std::max(sizeX, std::fabs(x));
+    sizeY = std::max(sizeY, std::fabs(y));
+  }
+  // The centre, the weighted centroid of every patch, lies away from the
+  // occupied patches' mean where negative populations pull it: the sums are
+  // taken about it and corrected, which costs 2^-52 of that distance squared.
+  long double total = 0;
+  long double totalX = 0;
+  long double totalY = 0;
+  for (const TEllipsePatch& patch : patches) {
+    const long double w = patch.Populations[year];
+    total += w;
+    totalX += w * std::ldexp(static_cast<long double>(patch.X), exponentX);
+    totalY += w * std::ldexp(static_cast<long double>(patch.Y), exponentY);
+  }
+  const long double awayX = std::fabs(totalX / total - meanX);
+  const long double awayY = std::fabs(totalY / total - meanY);
+  const long double unit = std::ldexp(1.0L, -52);
+  const long double slack =
+      8 * unit *
+          (reachX * (sizeX + awayX) + reachY * (sizeY + awayY) + awayX * awayX + awayY * awayY) +
+      8 * unit * unit * (sizeX * sizeX + sizeY * sizeY);
+  const long double half = std::hypot((a - c) / 2, b);
+  TReferenceAxes axes;
+  axes.Larger = (a + c) / 2 + half;
+  axes.Smaller = std::max((a + c) / 2 - half, 0.0L);
+  long double bearing = 90 - std::atan2(2 * b, a - c) * 90 / 3.14159265358979323846264338327950L;
+  if (bearing >= 180) bearing -= 180;
+  axes.Bearing = bearing;
+  axes.Slack = slack;
+  return axes;
+}
+
+// Up to 12 patches of small whole coordinates, each axis times its own
+// power of two from 2^-1000 to 2^1000, over up to 3 years, with
+// populations from 1e-300 to 1e308 and some at 0 or below: each year's
+// ellipse against ReferenceAxes, and one place or one line exactly.
+void CheckEllipses(FuzzedDataProvider& bytes) {
+  const int exponentX = bytes.ConsumeBool() ? 0 : bytes.ConsumeIntegralInRange<int>(-1000, 1000);
+  const int exponentY =
+      bytes.ConsumeBool() ? exponentX : bytes.ConsumeIntegralInRange<int>(-1000, 1000);
+  const int64_t reach = int64_t{1} << bytes.ConsumeIntegralInRange<int>(0, 16);
+  const std::size_t years = bytes.ConsumeIntegralInRange<std::size_t>(1, 3);
+  const double kPopulations[] = {0, 1, 1, 2, 3, 0.5, 7, 1e300, 1e-300, 1e308, -1, 1e5};
+  std::vector<TEllipsePatch> patches(bytes.ConsumeIntegralInRange<std::size_t>(1, 12));
+  std::ostringstream text;
+  text.precision(17);
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    TEllipsePatch& patch = patches[i];
+    patch.X = bytes.ConsumeIntegralInRange<int64_t>(-reach, reach);
+    patch.Y = bytes.ConsumeIntegralInRange<int64_t>(-reach, reach);
+    for (std::size_t y = 0; y < years; ++y) {
+      patch.Populations.push_back(
+          kPopulations[bytes.ConsumeIntegralInRange<std::size_t>(0, std::size(kPopulations) - 1)]);
+    }
+    // Names padded to two digits, so that name order is the file order.
+    text << "p" << (i < 10 ? "0" : "") << i << ","
+         << std::ldexp(static_cast<double>(patch.X), exponentX) << ","
+         << std::ldexp(static_cast<double>(patch.Y), exponentY) << (i == 0 ? ".KCH\n" : "\n");
+  }
+  text << "Migration\nPop. ALL\n";
+  for (std::size_t y = 0; y < years; ++y) text << "t\n";
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    text << "Pop. " << i + 1 << "\n";
+    for (const double population : patches[i].Populations) text << population << "\n";
+  }
+  std::istringstream stream(text.str());
+  const TRun run = TRunReader::Load(stream, 2000);
+  Check(run.YearCount() == years, "the ellipse check's run has other years");
+  const TPointSeries centres = TRunTools::WeightedCentroids(run);
+  const std::vector<TEllipse> ellipses = TRunTools::YearlyEllipses(run, centres);
+  for (std::size_t year = 0; year < years; ++year) {
+    const TEllipse& e = ellipses[year];
+    const TPoint& centre = centres.Points[year];
+    const int flatness = FlatnessOf(patches, year);
+    bool occupied = false;
+    for (const TEllipsePatch& patch : patches) occupied = occupied || patch.Populations[year] > 0;
+    if (!occupied || !std::isfinite(centre.X) || !std::isfinite(centre.Y)) {
+      Check(std::isnan(e.Major) && std::isnan(e.Minor) && std::isnan(e.Bearing),
+            "a year without occupied patch or centroid has an ellipse");
+      continue;
+    }
+    Check(Same(e.Centre, centre), "the ellipse is not centred on the weighted centroid");
+    Check(e.Major >= e.Minor && e.Minor >= 0, "the ellipse's axes are out of order");
+    Check(std::isnan(e.Bearing) || (e.Bearing >= 0 && e.Bearing < 180),
+          "the ellipse's bearing is outside [0, 180)");
+    if (flatness == 1) {
+      Check(e.Major == 0 && e.Minor == 0 && std::isnan(e.Bearing),
+            "one place has an ellipse of some size");
+      continue;
+    }
+    if (flatness == 2) Check(e.Minor == 0, "points on one line have a minor axis");
+    const TReferenceAxes reference = ReferenceAxes(patches, year, exponentX, exponentY);
+    // The eigenvalues move by no more than the matrix's entries (Weyl).
+    const long double major = static_cast<long double>(e.Major) * e.Major;
+    const long double minor = static_cast<long double>(e.Minor) * e.Minor;
+    const long double allowed = 1e-12L * reference.Larger + reference.Slack;
+    Check(std::fabs(major - reference.Larger) <= allowed, "the major axis is not the reference's");
+    Check(std::fabs(minor - reference.Smaller) <= allowed, "the minor axis is not the reference's");
+    const long double gap = reference.Larger - reference.Smaller;
+    if (allowed < 1e-4L * gap) {
+      // The axis turns by at most about allowed / gap radians.
+      const long double turn = std::fabs(e.Bearing - reference.Bearing);
+      Check(std::min(turn, 180 - turn) <= 600 * allowed / gap,
+            "the major axis points elsewhere than the reference's");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zavoduzad::fuzz
 
@@ -299,5 +498,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckSeriesAnalyses(bytes, means, made);
   CheckSeriesAnalyses(bytes, means, TCentroidTools::WeightedMeans(patches));
   CheckHullOfPoints(bytes);
+  CheckEllipses(bytes);
   return 0;
 }

@@ -9,6 +9,7 @@
 
 // ---- Data model
 #include "model/TCentroids.h"  // a labelled series of at most one point per year
+#include "model/TEllipse.h"    // a year's standard deviational ellipse
 #include "model/TPatch.h"      // a patch: name, tag, position, population per year
 #include "model/TPatches.h"    // the patch set: patches by name, walked in name order; the scale
 #include "model/TPoint.h"      // a point in the plane: X, Y and the distance between two

@@ -31,6 +31,12 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
   # the edge tracks, each edge with a symbol of its own.
   map_x <- c(x$weighted_x, unlist(x[edges$x_column]))
   map_y <- c(x$weighted_y, unlist(x[edges$y_column]))
+  # The ellipses, when the table has them, within the map too.
+  ellipses <- all(c("ellipse_major", "ellipse_minor", "ellipse_bearing") %in% names(x))
+  if (ellipses) {
+    map_x <- c(map_x, x$weighted_x - x$ellipse_major, x$weighted_x + x$ellipse_major)
+    map_y <- c(map_y, x$weighted_y - x$ellipse_major, x$weighted_y + x$ellipse_major)
+  }
   graphics::plot(finite_range(map_x), finite_range(map_y), type = "n", asp = 1,
                  xlab = "x", ylab = "y",
                  main = if (nrow(edges) > 0L) "Weighted centroid and edges" else "Weighted centroid")
@@ -41,6 +47,7 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
       draw_track(x[[edges$x_column[[edge]]]], x[[edges$y_column[[edge]]]], by_file[[i]],
                  col = colour, lty = styles$lty[[i]], lwd = 1, pch = edges$pch[[edge]], cex = 0.7)
     }
+    if (ellipses) draw_ellipses(x, by_file[[i]], col = colour, lty = 3L, lwd = 1)
     rows <- draw_track(x$weighted_x, x$weighted_y, by_file[[i]], col = colour,
                        lty = styles$lty[[i]], lwd = 2, pch = 20)
     if (length(rows) == 0L) next
@@ -53,6 +60,31 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
 
   draw_legend(styles, group, edges)
   invisible(x)
+}
+
+# The ellipse of each of the rows `rows` of `x` around the row's weighted
+# centroid as the table holds it, a dotted outline; nothing for a year
+# without one or with axes of 0.
+draw_ellipses <- function(x, rows, ...) {
+  for (row in rows) {
+    outline <- ellipse_outline(x$ellipse_major[[row]], x$ellipse_minor[[row]],
+                               x$ellipse_bearing[[row]], x$weighted_x[[row]], x$weighted_y[[row]])
+    if (!is.null(outline)) graphics::lines(outline$x, outline$y, ...)
+  }
+}
+
+# The 72 corners of the ellipse of semi-axes `major` and `minor` whose major
+# axis points to `bearing` (degrees clockwise from north; NA for a circle)
+# around (centre_x, centre_y), the first repeated at the end, from the end
+# of the major axis counter-clockwise; NULL when there is none to draw.
+ellipse_outline <- function(major, minor, bearing, centre_x, centre_y) {
+  if (!all(is.finite(c(major, minor, centre_x, centre_y))) || major == 0) return(NULL)
+  turn <- if (is.na(bearing)) 0 else bearing * pi / 180
+  angle <- seq(0, 2 * pi, length.out = 73L)
+  along <- major * cos(angle)
+  across <- minor * sin(angle)
+  list(x = centre_x + along * sin(turn) - across * cos(turn),
+       y = centre_y + along * cos(turn) + across * sin(turn))
 }
 
 # The line of the points (track_x, track_y) of the rows `rows` that have

@@ -2,17 +2,18 @@ range_table <- function(path, start_year, edges = NULL,
                         smoothing = c("none", "median", "sma", "exp"), window = NULL,
                         alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
                         wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
-                        smooth = NULL) {
+                        smooth = NULL, ellipse = FALSE) {
   call <- match.call()
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
   read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
-                   check_flag(wkt, "wkt", call), km, cores, call)
+                   check_flag(wkt, "wkt", call), km, cores, call, ellipse)
 }
 
 range_sf <- function(path, start_year, edges = NULL,
                      smoothing = c("none", "median", "sma", "exp"), window = NULL,
                      alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-                     km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
+                     km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL,
+                     ellipse = FALSE) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
@@ -21,14 +22,22 @@ range_sf <- function(path, start_year, edges = NULL,
     argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
   })
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent, TRUE,
-                            km, cores, call)
+                            km, cores, call, ellipse)
   units <- attr(table, "units")
   # A year without occupied patch has no shape: the empty geometry, whose
   # area is 0 as mcp_area is.
   shapes <- table$mcp_wkt
   shapes[is.na(shapes)] <- "GEOMETRYCOLLECTION EMPTY"
   table$mcp_wkt <- NULL
+  # The ellipses, when asked for, as a second geometry column; the MCP stays
+  # the active one.
+  ellipses <- table$ellipse_wkt
+  table$ellipse_wkt <- NULL
   class(table) <- "data.frame"
+  if (!is.null(ellipses)) {
+    ellipses[is.na(ellipses)] <- "GEOMETRYCOLLECTION EMPTY"
+    table$ellipse <- sf::st_as_sfc(ellipses, crs = crs)
+  }
   table$mcp <- sf::st_as_sfc(shapes, crs = crs)
   shapes <- sf::st_sf(table, sf_column_name = "mcp")
   if (!is.null(units)) attr(shapes, "units") <- units
@@ -41,7 +50,7 @@ range_sf <- function(path, start_year, edges = NULL,
 # km and km² (the column names stay the same); without, the table is in the
 # file's coordinate units and has no such attribute.
 read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, mcp_percent, wkt,
-                             km, cores, call) {
+                             km, cores, call, ellipse = FALSE) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   edges <- edge_vectors(edges, call)
@@ -52,7 +61,8 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
     shifts = check_flag(shifts, "shifts", call),
     mcp_percent = check_percents(mcp_percent, call),
     wkt = wkt,
-    km = check_flag(km, "km", call)
+    km = check_flag(km, "km", call),
+    ellipse = check_flag(ellipse, "ellipse", call)
   )
   problem <- cpp_range_request_problem(request)
   if (length(problem) > 0L) {
@@ -68,6 +78,7 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
   table <- bind_tables(path, tables, names(tables[[1L]]))
   # Text even when no file has a year.
   if (wkt) table$mcp_wkt <- as.character(table$mcp_wkt)
+  if (wkt && request$ellipse) table$ellipse_wkt <- as.character(table$ellipse_wkt)
   class(table) <- c("zavoduzad_range", class(table))
   # Only with km: a table in the file's own units stays as it always was.
   if (request$km) attr(table, "units") <- results[[1L]]$units

@@ -9,7 +9,11 @@
   \code{edge_AXIS_END_SHARE_x} and \code{_y}), each with a symbol of its own
   and named in words in the legend: \code{"northern 10 \% (Y high)"} for
   \code{edge_Y_high_0.1}; the low end of x is western, the high end
-  eastern, the low end of y southern.
+  eastern, the low end of y southern. A table of \code{ellipse = TRUE} has
+  each year's standard deviational ellipse drawn too, dotted in its file's
+  colour, around the weighted centroid as the table holds it (smoothed when
+  the table is, so draw the ellipses of a table without smoothing to see
+  them about the centroids they belong to).
 }
 \usage{
 \method{plot}{zavoduzad_range}(x, group = NULL, ...)

@@ -13,10 +13,11 @@
 range_sf(path, start_year, edges = NULL,
          smoothing = c("none", "median", "sma", "exp"), window = NULL,
          alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-         km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL)
+         km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL,
+         ellipse = FALSE)
 }
 \arguments{
-  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, cores, smooth}{as
+  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, cores, smooth, ellipse}{as
     for \code{\link{range_table}}.}
   \item{crs}{the coordinate reference system of the shapes, anything that
     \code{sf::st_crs()} takes: an EPSG code such as \code{3035}, a text
@@ -27,7 +28,10 @@ range_sf(path, start_year, edges = NULL,
 \value{
   An \pkg{sf} data frame with the columns of \code{\link{range_table}}
   (\code{file} first) and the geometry column \code{mcp} in place of the
-  text column \code{mcp_wkt}, read from the same Well-Known Text. The
+  text column \code{mcp_wkt}, read from the same Well-Known Text. With
+  \code{ellipse = TRUE}, also a second geometry column, \code{ellipse},
+  each year's standard deviational ellipse as a polygon of 72 corners, in
+  the place of \code{ellipse_wkt}; \code{mcp} stays the active geometry. The
   coordinates are those of the MP file, in the coordinate reference system
   \code{crs} (none by default, so that a file written with
   \code{sf::st_write()} has an undefined one); for a system in metres or

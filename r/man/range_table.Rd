@@ -6,7 +6,8 @@
   population, occupied patches, MCP area, centroid of the occupied patches
   and population-weighted centroid, optionally the weighted centroids of the
   leading or trailing part of the population, smoothing, shifts, the MCP of
-  a share of the patches and each year's MCP as Well-Known Text. Same
+  a share of the patches, each year's standard deviational ellipse and each
+  year's MCP as Well-Known Text. Same
   column names, same numbers to the last digit, same text.
 }
 \usage{
@@ -14,7 +15,7 @@ range_table(path, start_year, edges = NULL,
             smoothing = c("none", "median", "sma", "exp"), window = NULL,
             alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
             wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
-            smooth = NULL)
+            smooth = NULL, ellipse = FALSE)
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
@@ -38,7 +39,14 @@ range_table(path, start_year, edges = NULL,
     only.}
   \item{shifts}{\code{TRUE} adds \code{shift_x}, \code{shift_y} (the yearly
     shift of the weighted centroid) and \code{drift_x}, \code{drift_y} (its
-    shift since the first year with a centroid).}
+    shift since the first year with a centroid), then the same moves as
+    distance and bearing: \code{shift_distance}, \code{shift_bearing},
+    \code{drift_distance} and \code{drift_bearing}. The distance is the
+    hypotenuse of the two differences; the bearing is in degrees clockwise
+    from +y (north), from 0 up to but not including 360, \code{NA} where the
+    distance is 0 or a centroid is missing. A move from (0, 0) to (3, 4) has
+    the distance 5 and the bearing atan2(3, 4) = 36.87; one from (3, -4) to
+    (0, 0) the bearing 360 - 36.87 = 323.13.}
   \item{clean}{\code{NULL}, or a run length K: only the patches that hold a
     population other than 0 in K successive years are analysed.}
   \item{mcp_percent}{\code{NULL}, or numbers P above 0 and at most 100, as
@@ -60,13 +68,31 @@ range_table(path, start_year, edges = NULL,
   \item{km}{\code{TRUE} gives every length in km and every area in square
     km: each coordinate is multiplied by the cell size of the file's scale
     line (its first line holding "km", such as \code{"Cell size 2.5 km"}),
-    so that every x and y column and the shapes are in km and the
-    \code{mcp_area} columns in square km. This assumes that the coordinates
+    so that every x and y column, the distances, the semi-axes and the shapes
+    are in km and the \code{mcp_area} columns and \code{ellipse_area} in
+    square km. This assumes that the coordinates
     count cells of that size. A file without a scale line, or one whose line
     gives no positive size, fails with a \code{zavoduzad_error}. The
     command's \option{--km}.}
   \item{cores}{the number of files read at a time (see
     \link[=zavoduzad-package]{Several files}).}
+  \item{ellipse}{\code{TRUE} adds each year's standard deviational ellipse
+    of the population: \code{ellipse_major} and \code{ellipse_minor}, its
+    semi-axes; \code{ellipse_bearing}, the direction of the major axis in
+    degrees clockwise from +y, from 0 up to but not including 180
+    (\code{NA} for a circle); and \code{ellipse_area}, pi times the two. It
+    is centred on the weighted centroid, never smoothed, and its axes are
+    the standard deviations (one, without correction) of the occupied
+    patches' positions along its own axes, from their covariance about the
+    centre with each patch weighted by its population and the sum divided
+    by the populations' total. One occupied place gives 0 axes and an
+    \code{NA} bearing, places on one line a minor axis of 0. Patches at
+    (2, 0), (-2, 0), (0, 1) and (0, -1) holding 1 each have the variances
+    (4 + 4) / 4 = 2 along x and (1 + 1) / 4 = 0.5 along y: semi-axes
+    sqrt(2) and sqrt(0.5), bearing 90, area pi. With \code{wkt = TRUE}, the
+    column \code{ellipse_wkt} after \code{mcp_wkt} gives each ellipse as a
+    polygon of 72 corners (a line string of the major axis when the minor
+    one is 0, a point when both are). The command's \option{--ellipse}.}
   \item{smooth}{deprecated: the form of version 0.2, \code{"median:W"},
     \code{"sma:W"} or \code{"exp:ALPHA"}, which still works in this version
     with a warning that names the \code{smoothing}, \code{window} and
@@ -78,9 +104,10 @@ range_table(path, start_year, edges = NULL,
   then the columns of the command's table (\code{year}, \code{total_population},
   \code{occupied_patches}, \code{mcp_area}, the \code{mcp_area_P} columns
   asked for, \code{centroid_x}, \code{centroid_y}, \code{weighted_x},
-  \code{weighted_y}, then the edge, shift and drift columns asked for, and
-  \code{mcp_wkt} last). \code{year} and \code{occupied_patches} are
-  integers, \code{mcp_wkt} is text. With \code{km = TRUE} the attribute
+  \code{weighted_y}, then the edge, shift, drift and ellipse columns asked
+  for, and \code{mcp_wkt} and \code{ellipse_wkt} last). \code{year} and
+  \code{occupied_patches} are integers, \code{mcp_wkt} and
+  \code{ellipse_wkt} are text. With \code{km = TRUE} the attribute
   \code{units}, \code{c(length = "km", area = "km²")}, says so (the
   column names are the same; subsetting drops the attribute, as it drops
   any); without it, lengths are in the file's coordinate units and areas in
@@ -102,4 +129,5 @@ range_table(file, 2000, edges = "0.25,Y,high", smoothing = "median", window = 3,
             shifts = TRUE)
 range_table(file, 2000, edges = data.frame(share = 0.5, axis = "X", end = "low"))
 range_table(file, 2000, mcp_percent = c(95, 50), wkt = TRUE)
+range_table(file, 2000, ellipse = TRUE)
 }

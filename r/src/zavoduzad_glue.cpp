@@ -115,7 +115,8 @@ struct TColumnVector {
 // The request of range_table(), from the list that its R code makes of the
 // checked arguments: clean (NULL or a whole number), edge_share, edge_axis
 // ("X" or "Y") and edge_low (one element per edge), smoothing ("none",
-// "median", "sma" or "exp"), window, alpha, shifts, mcp_percent and wkt.
+// "median", "sma" or "exp"), window, alpha, shifts, mcp_percent, wkt,
+// ellipse and km.
 TRangeRequest RequestOf(const Rcpp::List& arguments) {
   TRangeRequest request;
   if (!Rf_isNull(arguments["clean"])) {
@@ -138,6 +139,7 @@ TRangeRequest RequestOf(const Rcpp::List& arguments) {
   request.Shifts = Rcpp::as<bool>(arguments["shifts"]);
   request.McpPercents = Rcpp::as<std::vector<double>>(arguments["mcp_percent"]);
   request.Wkt = Rcpp::as<bool>(arguments["wkt"]);
+  request.Ellipse = Rcpp::as<bool>(arguments["ellipse"]);
   request.Km = Rcpp::as<bool>(arguments["km"]);
   return request;
 }

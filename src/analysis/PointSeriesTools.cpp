@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,42 @@ TPointSeries AtPositions(const std::vector<TPoint>& smoothed, const TPointSeries
 
 TPoint Difference(const TPoint& a, const TPoint& b) { return {a.X - b.X, a.Y - b.Y}; }
 
+void RequireBase(const TPointSeries& series, int32_t basePosition) {
+  if (basePosition < 0 || static_cast<std::size_t>(basePosition) >= series.Size()) {
+    throw TZavoduzadError("Base position " + std::to_string(basePosition) +
+                          " is outside a series of " + std::to_string(series.Size()) + " years");
+  }
+}
+
+TMoves MissingMoves(const TPointSeries& series) {
+  return {std::vector<double>(series.Size(), kNaN), std::vector<double>(series.Size(), kNaN)};
+}
+
+bool IsFinite(const TPoint& point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
+
+// The move from `from` to `to` at `position` of `moves`.
+void SetMove(TMoves& moves, std::size_t position, const TPoint& from, const TPoint& to) {
+  if (!IsFinite(from) || !IsFinite(to)) return;
+  double dx = to.X - from.X;
+  double dy = to.Y - from.Y;
+  int exponent = 0;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    // Points more than the largest double apart: the halves' difference,
+    // exact but for the last bit of a subnormal coordinate, doubled back.
+    dx = to.X / 2 - from.X / 2;
+    dy = to.Y / 2 - from.Y / 2;
+    exponent = 1;
+  }
+  moves.Distances[position] = std::ldexp(std::hypot(dx, dy), exponent);
+  if (dx == 0 && dy == 0) return;
+  // atan2(dx, dy) is the angle clockwise from +Y, in [-180, 180] degrees; a
+  // negative one turned once round, and a rounding up to 360 is 0.
+  double bearing = std::atan2(dx, dy) * (180 / std::numbers::pi);
+  if (bearing < 0) bearing += 360;
+  if (bearing >= 360) bearing -= 360;
+  moves.Bearings[position] = bearing;
+}
+
 }  // namespace
 
 TPointSeries TRunTools::MedianSmoothing(const TPointSeries& series, int32_t window) {
@@ -52,16 +90,31 @@ TPointSeries TRunTools::YearlyShifts(const TPointSeries& series) {
 }
 
 TPointSeries TRunTools::RangeCoordShifts(const TPointSeries& series, int32_t basePosition) {
-  if (basePosition < 0 || static_cast<std::size_t>(basePosition) >= series.Size()) {
-    throw TZavoduzadError("Base position " + std::to_string(basePosition) +
-                          " is outside a series of " + std::to_string(series.Size()) + " years");
-  }
+  RequireBase(series, basePosition);
   TPointSeries shifts = MissingOver(series);
   const TPoint base = series.Points[static_cast<std::size_t>(basePosition)];
   for (std::size_t i = static_cast<std::size_t>(basePosition); i < series.Size(); ++i) {
     shifts.Points[i] = Difference(base, series.Points[i]);
   }
   return shifts;
+}
+
+TMoves TRunTools::YearlyMoves(const TPointSeries& series) {
+  TMoves moves = MissingMoves(series);
+  for (std::size_t i = 1; i < series.Size(); ++i) {
+    SetMove(moves, i, series.Points[i - 1], series.Points[i]);
+  }
+  return moves;
+}
+
+TMoves TRunTools::MovesFrom(const TPointSeries& series, int32_t basePosition) {
+  RequireBase(series, basePosition);
+  TMoves moves = MissingMoves(series);
+  const TPoint base = series.Points[static_cast<std::size_t>(basePosition)];
+  for (std::size_t i = static_cast<std::size_t>(basePosition); i < series.Size(); ++i) {
+    SetMove(moves, i, base, series.Points[i]);
+  }
+  return moves;
 }
 
 }  // namespace zavoduzad

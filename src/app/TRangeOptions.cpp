@@ -191,8 +191,13 @@ const TOption kOptions[] = {
      .Apply = SetSmoothing},
     {.Name = "--shifts",
      .Help = "add the yearly shift of the weighted centroid and its drift since\n"
-             "the first year",
+             "the first year, as x and y and as distance and bearing",
      .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Shifts = true; }},
+    {.Name = "--ellipse",
+     .Help = "add each year's standard deviational ellipse of the population\n"
+             "(semi-axes, bearing of the major axis, area)",
+     .Apply = [](const std::string&,
+                 TRangeSettings& settings) { settings.Request.Ellipse = true; }},
     {.Name = "--mcp-percent",
      .Value = "P",
      .Repeats = true,
@@ -200,8 +205,8 @@ const TOption kOptions[] = {
              "occupied patches nearest to their centroid; repeatable",
      .Apply = AddMcpPercent},
     {.Name = "--wkt",
-     .Help = "add each year's MCP as Well-Known Text (POLYGON, LINESTRING or\n"
-             "POINT)",
+     .Help = "add each year's MCP (and with --ellipse, the ellipse) as\n"
+             "Well-Known Text (POLYGON, LINESTRING or POINT)",
      .Apply = [](const std::string&, TRangeSettings& settings) { settings.Request.Wkt = true; }},
     {.Name = "--km",
      .Help = "give lengths in km and areas in square km: every coordinate times\n"

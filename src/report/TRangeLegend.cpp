@@ -22,7 +22,8 @@ std::vector<std::string> LegendNotes(const TRangePicture& picture) {
 }
 
 std::size_t SymbolRows(const TRangePicture& picture) {
-  return (picture.Years.empty() ? 3 : 4) + picture.Edges.size();
+  return (picture.Years.empty() ? 3 : 4) + picture.Edges.size() +
+         (picture.Ellipses.empty() ? 0 : 1);
 }
 
 }  // namespace
@@ -67,6 +68,12 @@ std::string TRangeLegend::Draw(const TRangePicture& picture, double left, double
            "\" stroke-width=\"1.3\"/>";
   }
   text("MCP (hull) of a year, outlined in the year's colour");
+  if (!picture.Ellipses.empty()) {
+    svg += "<ellipse cx=\"" + N::Number(symbol) + "\" cy=\"" + N::Number(y) +
+           "\" rx=\"11\" ry=\"5\" fill=\"none\" stroke=\"" + N::RampColour(1) +
+           "\" stroke-width=\"1.2\" stroke-dasharray=\"2 2\"/>";
+    text("standard deviational ellipse of a year, dotted");
+  }
   svg += "<path d=\"M" + N::Number(symbol - 12) + " " + N::Number(y + 3) + " L" +
          N::Number(symbol + 12) + " " + N::Number(y - 3) + "\" stroke=\"" + kTrackColour +
          "\" stroke-width=\"1.2\"/><circle cx=\"" + N::Number(symbol) + "\" cy=\"" + N::Number(y) +

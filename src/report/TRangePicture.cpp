@@ -56,6 +56,7 @@ TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run,
   }
   picture.OccupiedLastYear = OccupiedInLastYear(run);
   picture.Hulls = TRunTools::YearlyMcpHulls(run, parallelism);
+  if (request.Ellipse) picture.Ellipses = TRunTools::YearlyEllipses(run, parallelism);
   const int32_t firstYear = run.FirstYear();
   picture.Track = PointsOf(table, "weighted", firstYear);
   for (const TRangeRequest::TEdge& edge : request.Edges) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ struct TReportInputs {
   TParallelism Parallelism;
   TRunSums Sums;
   TPointSeries Weighted;  // the weighted centroids as printed: smoothed when asked
+  std::vector<TEllipse> Ellipses;
 };
 
 TPointSeries Smooth(const TRangeRequest::TSmoothing& smoothing, TPointSeries series) {
@@ -44,25 +46,35 @@ TPointSeries Smooth(const TRangeRequest::TSmoothing& smoothing, TPointSeries ser
   return series;
 }
 
-// Each year's point minus that of the first year with a centroid (both
-// coordinates finite), the direction of the yearly shifts; the years before
-// it have no drift. RangeCoordShifts gives the base point minus each.
-TPointSeries DriftSinceFirstCentroid(const TPointSeries& series) {
-  std::size_t basePosition = 0;
-  while (basePosition < series.Size() && !(std::isfinite(series.Points[basePosition].X) &&
-                                           std::isfinite(series.Points[basePosition].Y))) {
-    ++basePosition;
+// The position of the first point that has both coordinates finite: the
+// base of the drift. Nothing when there is none.
+std::optional<std::size_t> FirstCentroidPosition(const TPointSeries& series) {
+  for (std::size_t position = 0; position < series.Size(); ++position) {
+    const TPoint& point = series.Points[position];
+    if (std::isfinite(point.X) && std::isfinite(point.Y)) return position;
   }
-  if (basePosition == series.Size()) {
+  return std::nullopt;
+}
+
+// Each year's point minus that of the base, the direction of the yearly
+// shifts; the years before it have no drift. RangeCoordShifts gives the base
+// point minus each.
+TPointSeries DriftSince(const TPointSeries& series, std::optional<std::size_t> base) {
+  if (!base) {
     constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
     return {series.FirstYear, std::vector<TPoint>(series.Size(), TPoint{kMissing, kMissing})};
   }
-  TPointSeries drift = TRunTools::RangeCoordShifts(series, static_cast<int32_t>(basePosition));
-  for (std::size_t i = basePosition; i < drift.Size(); ++i) {
+  TPointSeries drift = TRunTools::RangeCoordShifts(series, static_cast<int32_t>(*base));
+  for (std::size_t i = *base; i < drift.Size(); ++i) {
     // 0 - v rather than -v: the base year's shift of 0 stays 0, not -0.
     drift.Points[i] = {0.0 - drift.Points[i].X, 0.0 - drift.Points[i].Y};
   }
   return drift;
+}
+
+void AddMoveColumns(const std::string& name, TMoves moves, TRangeTable& table) {
+  table.AddColumn(name + "_distance", std::move(moves.Distances));
+  table.AddColumn(name + "_bearing", std::move(moves.Bearings));
 }
 
 // ---- The columns, one function each, in the order of kColumns.
@@ -92,7 +104,8 @@ void AddCentroid(TReportInputs& in, TRangeTable& table) {
 }
 
 void AddWeighted(TReportInputs& in, TRangeTable& table) {
-  in.Weighted = Smooth(in.Request.Smoothing, std::move(in.Sums.WeightedCentroids));
+  // A copy: the ellipses are centred on the centroids as they are.
+  in.Weighted = Smooth(in.Request.Smoothing, in.Sums.WeightedCentroids);
   table.AddPointColumns("weighted", in.Weighted);
 }
 
@@ -106,10 +119,39 @@ void AddEdges(TReportInputs& in, TRangeTable& table) {
   }
 }
 
-// Shifts of the weighted centroid as printed: smoothed when asked.
+// Shifts of the weighted centroid as printed: smoothed when asked; x and y
+// first, then the same moves as distance and bearing, so that the columns of
+// x and y stand where they always stood.
 void AddShifts(TReportInputs& in, TRangeTable& table) {
   table.AddPointColumns("shift", TRunTools::YearlyShifts(in.Weighted));
-  table.AddPointColumns("drift", DriftSinceFirstCentroid(in.Weighted));
+  const std::optional<std::size_t> base = FirstCentroidPosition(in.Weighted);
+  table.AddPointColumns("drift", DriftSince(in.Weighted, base));
+  AddMoveColumns("shift", TRunTools::YearlyMoves(in.Weighted), table);
+  const std::vector<double> none(in.Weighted.Size(), std::numeric_limits<double>::quiet_NaN());
+  AddMoveColumns(
+      "drift",
+      base ? TRunTools::MovesFrom(in.Weighted, static_cast<int32_t>(*base)) : TMoves{none, none},
+      table);
+}
+
+// The ellipse of each year's population as it is, not smoothed: a shape of
+// the year, as the MCP is.
+void AddEllipse(TReportInputs& in, TRangeTable& table) {
+  in.Ellipses = TRunTools::YearlyEllipses(in.Run, in.Sums.WeightedCentroids, in.Parallelism);
+  TRangeTable::TNumbers majors;
+  TRangeTable::TNumbers minors;
+  TRangeTable::TNumbers bearings;
+  TRangeTable::TNumbers areas;
+  for (const TEllipse& ellipse : in.Ellipses) {
+    majors.push_back(ellipse.Major);
+    minors.push_back(ellipse.Minor);
+    bearings.push_back(ellipse.Bearing);
+    areas.push_back(std::numbers::pi * ellipse.Major * ellipse.Minor);
+  }
+  table.AddColumn("ellipse_major", std::move(majors));
+  table.AddColumn("ellipse_minor", std::move(minors));
+  table.AddColumn("ellipse_bearing", std::move(bearings));
+  table.AddColumn("ellipse_area", std::move(areas));
 }
 
 void AddMcpWkt(TReportInputs& in, TRangeTable& table) {
@@ -120,11 +162,19 @@ void AddMcpWkt(TReportInputs& in, TRangeTable& table) {
   table.AddTextColumn("mcp_wkt", std::move(cells));
 }
 
+void AddEllipseWkt(TReportInputs& in, TRangeTable& table) {
+  std::vector<std::string> cells;
+  for (const TEllipse& ellipse : in.Ellipses) cells.push_back(TWktText::OfEllipse(ellipse));
+  table.AddTextColumn("ellipse_wkt", std::move(cells));
+}
+
 bool Always(const TRangeRequest&) { return true; }
 bool WithPercents(const TRangeRequest& request) { return !request.McpPercents.empty(); }
 bool WithEdges(const TRangeRequest& request) { return !request.Edges.empty(); }
 bool WithShifts(const TRangeRequest& request) { return request.Shifts; }
 bool WithWkt(const TRangeRequest& request) { return request.Wkt; }
+bool WithEllipse(const TRangeRequest& request) { return request.Ellipse; }
+bool WithEllipseWkt(const TRangeRequest& request) { return request.Ellipse && request.Wkt; }
 
 // The table's columns after "year", in their order: whether the request
 // shows them, and the function that adds them. A later column may use what
@@ -135,11 +185,17 @@ struct TColumnRow {
   void (*Add)(TReportInputs&, TRangeTable&);
 };
 constexpr TColumnRow kColumns[] = {
-    {Always, AddTotals},   {Always, AddOccupied},
-    {Always, AddMcpArea},  {WithPercents, AddPercentMcpAreas},
-    {Always, AddCentroid}, {Always, AddWeighted},
-    {WithEdges, AddEdges}, {WithShifts, AddShifts},
+    {Always, AddTotals},
+    {Always, AddOccupied},
+    {Always, AddMcpArea},
+    {WithPercents, AddPercentMcpAreas},
+    {Always, AddCentroid},
+    {Always, AddWeighted},
+    {WithEdges, AddEdges},
+    {WithShifts, AddShifts},
+    {WithEllipse, AddEllipse},
     {WithWkt, AddMcpWkt},
+    {WithEllipseWkt, AddEllipseWkt},
 };
 
 // The run in km, or the reason that it cannot be: a file without a scale
@@ -172,7 +228,7 @@ TRun Analysed(TRun run, const TRangeRequest& request, TParallelism parallelism) 
 
 TRangeReport::TRangeReport(TRun run, const TRangeRequest& request, TParallelism parallelism)
     : run_(Analysed(std::move(run), request, parallelism)), table_(run_.Years()) {
-  TReportInputs inputs{run_, request, parallelism, TRunTools::Sums(run_, parallelism), {}};
+  TReportInputs inputs{run_, request, parallelism, TRunTools::Sums(run_, parallelism), {}, {}};
   for (const TColumnRow& column : kColumns) {
     if (column.Shown(request)) column.Add(inputs, table_);
   }

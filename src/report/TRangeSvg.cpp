@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "io/TOutputFile.h"
+#include "report/EllipseCorners.h"
 #include "report/TRangeLegend.h"
 #include "report/TSvgText.h"
+#include "report/TWktText.h"
 
 namespace zavoduzad {
 
@@ -372,6 +374,28 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
     svg += "<polygon class=\"hull\" data-year=\"" + year + "\" points=\"" + points +
            "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + width +
            "\" stroke-opacity=\"" + opacity + "\" stroke-linejoin=\"round\"/>\n";
+  }
+  // The ellipses of the same years, thinner and dotted, in the same
+  // colours; a line where the minor axis is 0, nothing for one place.
+  for (std::size_t i : drawn) {
+    if (i >= picture.Ellipses.size()) break;
+    const std::vector<TPoint> corners =
+        EllipseCorners(picture.Ellipses[i], TWktText::kEllipseCorners);
+    // Corners beyond the doubles (an ellipse as wide as they reach) leave
+    // that ellipse out of the map.
+    if (corners.size() < 2 || !std::all_of(corners.begin(), corners.end(), IsFinite)) continue;
+    const double share = YearShare(picture, i);
+    std::string points;
+    for (const TPoint& p : corners) {
+      const std::pair<double, double> at = PixelsOf(p, x, y, box);
+      points += Number(at.first) + "," + Number(at.second) + " ";
+    }
+    points.pop_back();
+    svg += std::string(corners.size() == 2 ? "<polyline" : "<polygon") +
+           " class=\"ellipse\" data-year=\"" + std::to_string(picture.Years[i]) + "\" points=\"" +
+           points + "\" fill=\"none\" stroke=\"" + RampColour(share) + "\" stroke-width=\"" +
+           Number(i + 1 == picture.Years.size() ? 1.4 : 0.8) + "\" stroke-opacity=\"" +
+           Number(0.12 + 0.88 * share * share) + "\" stroke-dasharray=\"2 2\"/>\n";
   }
 
   for (std::size_t e = 0; e < picture.Edges.size(); ++e) {

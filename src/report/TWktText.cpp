@@ -5,6 +5,7 @@
 
 #include "geometry/TPointTools.h"
 #include "model/TShortestText.h"
+#include "report/EllipseCorners.h"
 
 namespace zavoduzad {
 
@@ -54,6 +55,28 @@ std::string TWktText::OfHull(const std::vector<TPoint>& hull) {
   text += ", ";
   AppendPoint(text, hull[std::max(low, high)]);
   return text + ')';
+}
+
+std::string TWktText::OfEllipse(const TEllipse& ellipse) {
+  const std::vector<TPoint> corners = EllipseCorners(ellipse, kEllipseCorners);
+  std::string text;
+  if (corners.empty()) return text;
+  if (corners.size() == 1) {
+    text = "POINT (";
+    AppendPoint(text, corners[0]);
+    return text + ')';
+  }
+  text = corners.size() == 2 ? "LINESTRING (" : "POLYGON ((";
+  for (const TPoint& corner : corners) {
+    AppendPoint(text, corner);
+    text += ", ";
+  }
+  if (corners.size() == 2) {
+    text.resize(text.size() - 2);
+    return text + ')';
+  }
+  AppendPoint(text, corners[0]);
+  return text + "))";
 }
 
 }  // namespace zavoduzad

@@ -114,26 +114,88 @@ TEST_F(RangeCliTest, EdgesAtEitherEndOfEitherAxis) {
 
 // Shift: this year's weighted centroid minus last year's. Drift: this year's
 // minus that of the first year with one; in four_corners that is 2001, at
-// (3, 0). Where either centroid is missing the cell is empty.
+// (3, 0). Where either centroid is missing the cell is empty. Each move again
+// as distance and bearing, hypot and atan2 of the x and y: moving_north's
+// (-1, 10) is sqrt(101) at 360 - atan(1 / 10) = 354.29 degrees, (0, 7.5)
+// is 7.5 due north (0); a missing or infinite centroid has neither.
 TEST_F(RangeCliTest, ShiftsAndDriftOfTheWeightedCentroid) {
-  const std::string shiftHeader = kHeader + ",shift_x,shift_y,drift_x,drift_y\n";
-  EXPECT_EQ(Table({"--shifts", kMovingNorth, "2000"}),
-            shiftHeader +
-                "2000,20,2,0,3,5,3,5,,,0,0\n"
-                "2001,20,2,0,2,15,2,15,-1,10,-1,10\n"
-                "2002,40,3,30,2,20,2,22.5,0,7.5,-1,17.5\n"
-                "2003,40,2,0,3,25,2.5,27.5,0.5,5,-0.5,22.5\n"
-                "2004,20,1,0,2,30,2,30,-0.5,2.5,-1,25\n");
+  const std::string shiftHeader = kHeader +
+                                  ",shift_x,shift_y,drift_x,drift_y,shift_distance,shift_bearing,"
+                                  "drift_distance,drift_bearing\n";
+  EXPECT_EQ(
+      Table({"--shifts", kMovingNorth, "2000"}),
+      shiftHeader +
+          "2000,20,2,0,3,5,3,5,,,0,0,,,0,\n"
+          "2001,20,2,0,2,15,2,15,-1,10,-1,10,10.04987562112089,354.28940686250036,10."
+          "04987562112089,354.28940686250036\n"
+          "2002,40,3,30,2,20,2,22.5,0,7.5,-1,17.5,7.5,0,17.528548142958105,356.72951207681643\n"
+          "2003,40,2,0,3,25,2.5,27.5,0.5,5,-0.5,22.5,5.024937810560445,5.710593137499642,22."
+          "5055548698538,358.7269699799433\n"
+          "2004,20,1,0,2,30,2,30,-0.5,2.5,-1,25,2.5495097567963922,348.69006752597977,25."
+          "019992006393608,357.70938995736145\n");
   EXPECT_EQ(Table({"--shifts", kFourCorners, "2000"}),
             shiftHeader +
-                "2000,0,0,0,,,,,,,,\n"
-                "2001,4,2,0,2,0,3,0,,,0,0\n"
-                "2002,8,3,6,1.3333333333333333,1,1,1.5,-2,1.5,-2,1.5\n"
-                "2003,4,3,6,1.3333333333333333,2,1,3,0,1.5,-2,3\n"
-                "2004,0,1,0,0,0,-inf,,-inf,,-inf,\n"
-                "2005,,1,0,0,0,,,,,,\n"
-                "2006,4,4,12,2,1.5,2,1.5,,,-1,1.5\n"
-                "2007,inf,1,0,4,0,,,,,,\n");
+                "2000,0,0,0,,,,,,,,,,,,\n"
+                "2001,4,2,0,2,0,3,0,,,0,0,,,0,\n"
+                "2002,8,3,6,1.3333333333333333,1,1,1.5,-2,1.5,-2,1.5,2.5,306.86989764584405,2.5,"
+                "306.86989764584405\n"
+                "2003,4,3,6,1.3333333333333333,2,1,3,0,1.5,-2,3,1.5,0,3.605551275463989,326."
+                "30993247402023\n"
+                "2004,0,1,0,0,0,-inf,,-inf,,-inf,,,,,\n"
+                "2005,,1,0,0,0,,,,,,,,,,\n"
+                "2006,4,4,12,2,1.5,2,1.5,,,-1,1.5,,,1.8027756377319946,326.30993247402023\n"
+                "2007,inf,1,0,4,0,,,,,,,,,,\n");
+}
+
+// moving_ellipse.mp: a (2, 0), b (-2, 0), c (0, 1), d (0, -1), e (5, 6),
+// f (1, 2), g (4, 3), h (2, 5), i (-3, 4), j (6, -8), k (3, -4), years 2000
+// to 2005. The weighted centroid is (0, 0) (a to d, 1 each), (3, 4) (e to h,
+// 1 each), (3, -4) (i 1 and j 2: (-3 + 12) / 3, (4 - 16) / 3), (3, -4) (k
+// alone), (0, 0) (a and b), then none.
+// Moves: 2001 (3, 4): 5 at atan2(3, 4) = 36.869897645844 degrees; 2002
+// (0, -8): 8 at 180; 2003 none: 0, no bearing; 2004 (-3, 4): 5 at
+// 360 - 36.869897645844 (323.13010235415595, the double nearest the sum).
+// Drift from (0, 0): 5 at 36.87, (3, -4) twice: 5 at 180 - 36.869897645844
+// = 143.13010235415598, then 0.
+// Ellipses (covariance about the centroid, weighted, over the sum of the
+// weights): 2000 variances 8 / 4 = 2 along x and 2 / 4 = 0.5 along y:
+// sqrt(2), sqrt(0.5), major east (90), area pi. 2001 offsets (2, 2),
+// (-2, -2), (1, -1), (-1, 1): variances 10 / 4 = 2.5 both, covariance
+// 6 / 4 = 1.5, eigenvalues 4 and 1 along (1, 1): 2, 1, 45, 2 pi. 2002
+// offsets (-6, 8) once and (3, -4) twice, one line: (100 + 50) / 3 = 50 along
+// it: sqrt(50), 0, the bearing of (3, -4), area 0. 2003 one patch: 0, 0, no
+// bearing. 2004 a and b: variance 4 along x: 2, 0, 90. 2005 none.
+const std::string kMovingEllipse = Fixture("range/moving_ellipse.mp");
+
+TEST_F(RangeCliTest, MovesAsDistanceAndBearingAndTheEllipse) {
+  const std::string table =
+      "year,total_population,occupied_patches,mcp_area,centroid_x,centroid_y,weighted_x,"
+      "weighted_y,shift_x,shift_y,drift_x,drift_y,shift_distance,shift_bearing,drift_distance,"
+      "drift_bearing,ellipse_major,ellipse_minor,ellipse_bearing,ellipse_area\n"
+      "2000,4,4,4,0,0,0,0,,,0,0,,,0,,1.4142135623730951,0.7071067811865476,90,"
+      "3.1415926535897936\n"
+      "2001,4,4,8,3,4,3,4,3,4,3,4,5,36.86989764584402,5,36.86989764584402,2,1,45,"
+      "6.283185307179586\n"
+      "2002,3,2,0,1.5,-2,3,-4,0,-8,3,-4,8,180,5,143.13010235415598,7.0710678118654755,0,"
+      "143.13010235415598,0\n"
+      "2003,7,1,0,3,-4,3,-4,0,0,3,-4,0,,5,143.13010235415598,0,0,,0\n"
+      "2004,2,2,0,0,0,0,0,-3,4,0,0,5,323.13010235415595,0,,2,0,90,0\n"
+      "2005,0,0,0,,,,,,,,,,,,,,,,\n";
+  EXPECT_EQ(Table({"--ellipse", "--shifts", kMovingEllipse, "2000"}), table);
+  // The ellipse is not smoothed; the shifts follow the smoothed centroid.
+  const std::string smoothed = Table({"--ellipse", "--smooth", "sma:2", kMovingEllipse, "2000"});
+  EXPECT_NE(smoothed.find("\n2001,4,4,8,2.25,1,3,0,2,1,45,6.283185307179586\n"), std::string::npos)
+      << smoothed;
+  // With --wkt the ellipse's shape comes last: a line for 2002 and 2004, a
+  // point for 2003, nothing for 2005.
+  const std::string shapes = Table({"--ellipse", "--wkt", kMovingEllipse, "2000"});
+  EXPECT_NE(shapes.find(",ellipse_area,mcp_wkt,ellipse_wkt\n"), std::string::npos) << shapes;
+  EXPECT_NE(shapes.find("\"POINT (3 -4)\",\"POINT (3 -4)\"\n"), std::string::npos) << shapes;
+  EXPECT_NE(shapes.find("\"LINESTRING (2 0, -2 0)\",\"LINESTRING (2 0, -2 0)\"\n"),
+            std::string::npos)
+      << shapes;
+  EXPECT_NE(shapes.find("\n2005,0,0,0,,,,,,,,,,\n"), std::string::npos) << shapes;
+  EXPECT_NE(shapes.find("\"POLYGON ((1.4142135623730951 0, "), std::string::npos) << shapes;
 }
 
 // Every smoother works on the centroid, weighted and edge columns (edge
@@ -144,34 +206,40 @@ TEST_F(RangeCliTest, ShiftsAndDriftOfTheWeightedCentroid) {
 TEST_F(RangeCliTest, EachSmootherOnTheCentroidColumns) {
   const std::string header = kHeader +
                              ",edge_Y_low_0.5_x,edge_Y_low_0.5_y,shift_x,shift_y,drift_x,"
-                             "drift_y\n";
+                             "drift_y,shift_distance,shift_bearing,drift_distance,drift_bearing\n";
   struct Case {
     const char* smoothing;
     std::string table;
   } cases[] = {
       // Medians of three: weighted y of 5, 15, 22.5 is 15 (the mean would
       // be 14.17); x takes 2 three times.
-      {"median:3", header + "2000,20,2,0,,,,,,,,,,\n"
-                            "2001,20,2,0,2,15,2,15,2,10,,,0,0\n"
-                            "2002,40,3,30,2,20,2,22.5,2,15,0,7.5,0,7.5\n"
-                            "2003,40,2,0,2,25,2,27.5,2,25,0,5,0,12.5\n"
-                            "2004,20,1,0,,,,,,,,,,\n"},
+      {"median:3", header + "2000,20,2,0,,,,,,,,,,,,,,\n"
+                            "2001,20,2,0,2,15,2,15,2,10,,,0,0,,,0,\n"
+                            "2002,40,3,30,2,20,2,22.5,2,15,0,7.5,0,7.5,7.5,0,7.5,0\n"
+                            "2003,40,2,0,2,25,2,27.5,2,25,0,5,0,12.5,5,0,12.5,0\n"
+                            "2004,20,1,0,,,,,,,,,,,,,,\n"},
       // Means of two, under the first year of each pair: (3 + 2) / 2 = 2.5,
       // (5 + 15) / 2 = 10, (15 + 22.5) / 2 = 18.75 ...
-      {"sma:2", header + "2000,20,2,0,2.5,10,2.5,10,3,5,,,0,0\n"
-                         "2001,20,2,0,2,17.5,2,18.75,1,12.5,-0.5,8.75,-0.5,8.75\n"
-                         "2002,40,3,30,2.5,22.5,2.25,25,2.5,20,0.25,6.25,-0.25,15\n"
-                         "2003,40,2,0,2.5,27.5,2.25,28.75,2.5,27.5,0,3.75,-0.25,18.75\n"
-                         "2004,20,1,0,,,,,,,,,,\n"},
+      {"sma:2", header + "2000,20,2,0,2.5,10,2.5,10,3,5,,,0,0,,,0,\n"
+                         "2001,20,2,0,2,17.5,2,18.75,1,12.5,-0.5,8.75,-0.5,8.75,8.764274071479052,"
+                         "356.72951207681643,8.764274071479052,356.72951207681643\n"
+                         "2002,40,3,30,2.5,22.5,2.25,25,2.5,20,0.25,6.25,-0.25,15,6."
+                         "254998001598402,2.2906100426385296,15.002083188677497,359.0451587461278\n"
+                         "2003,40,2,0,2.5,27.5,2.25,28.75,2.5,27.5,0,3.75,-0.25,18.75,3.75,0,18."
+                         "751666592599175,359.23610153907\n"
+                         "2004,20,1,0,,,,,,,,,,,,,,\n"},
       // Half way from the last smoothed point to each new one: weighted y
       // 5, 10, 16.25, 21.875, 25.9375.
-      {"exp:0.5", header +
-                      "2000,20,2,0,3,5,3,5,6,0,,,0,0\n"
-                      "2001,20,2,0,2.5,10,2.5,10,3,5,-0.5,5,-0.5,5\n"
-                      "2002,40,3,30,2.25,15,2.25,16.25,2.5,10,-0.25,6.25,-0.75,11.25\n"
-                      "2003,40,2,0,2.625,20,2.375,21.875,2.75,17.5,0.125,5.625,-0.625,16.875\n"
-                      "2004,20,1,0,2.3125,25,2.1875,25.9375,2.375,23.75,-0.1875,4.0625,-0.8125,"
-                      "20.9375\n"},
+      {"exp:0.5",
+       header + "2000,20,2,0,3,5,3,5,6,0,,,0,0,,,0,\n"
+                "2001,20,2,0,2.5,10,2.5,10,3,5,-0.5,5,-0.5,5,5.024937810560445,354.28940686250036,"
+                "5.024937810560445,354.28940686250036\n"
+                "2002,40,3,30,2.25,15,2.25,16.25,2.5,10,-0.25,6.25,-0.75,11.25,6.254998001598402,"
+                "357.70938995736145,11.27497228377968,356.18592516570965\n"
+                "2003,40,2,0,2.625,20,2.375,21.875,2.75,17.5,0.125,5.625,-0.625,16.875,5."
+                "62638871746345,1.273030020056711,16.88657010763287,357.87890360333853\n"
+                "2004,20,1,0,2.3125,25,2.1875,25.9375,2.375,23.75,-0.1875,4.0625,-0.8125,20.9375,4."
+                "06682462124936,357.35745470593525,20.953258994724425,357.7776967675289\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(
@@ -231,6 +299,7 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
       {{kFourCorners, "2000", "--sma"}, "Unknown option: --sma"},
       {{kFourCorners, "2000", "--edge"}, "Option --edge needs a value"},
       {{kFourCorners, "2000", "--shifts=yes"}, "Option --shifts takes no value: --shifts=yes"},
+      {{kFourCorners, "2000", "--ellipse=yes"}, "Option --ellipse takes no value: --ellipse=yes"},
       {{kFourCorners, "2000", "--delimiter="}, "--delimiter must not be empty"},
       {{kFourCorners, "2000", "--edge", "0.1,Y"},
        "--edge needs SHARE,AXIS,END (for example 0.1,Y,high): 0.1,Y"},
@@ -438,7 +507,9 @@ TEST_F(RangeCliTest, FileWithoutYearsGivesTheHeaderAlone) {
   std::ofstream(path) << "A,0,0.KCH\nB,1,1\nMigration\n";
   EXPECT_EQ(Table({path.string(), "2000"}), kHeader + "\n");
   EXPECT_EQ(Table({path.string(), "2000", "--shifts", "--edge", "0.5,X,low", "--smooth", "sma:3"}),
-            kHeader + ",edge_X_low_0.5_x,edge_X_low_0.5_y,shift_x,shift_y,drift_x,drift_y\n");
+            kHeader +
+                ",edge_X_low_0.5_x,edge_X_low_0.5_y,shift_x,shift_y,drift_x,drift_y,shift_distance,"
+                "shift_bearing,drift_distance,drift_bearing\n");
 }
 
 TEST_F(RangeCliTest, WriteFailureIsNotASuccess) {

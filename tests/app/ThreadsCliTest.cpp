@@ -28,8 +28,8 @@ const unsigned kThreadCounts[] = {1, 2, 7};
 
 // All the options of Zavoduzad-range that change what is computed, at once.
 const std::vector<std::string> kEveryRangeOption = {
-    "--clean",  "1",        "--edge",        "0.25,X,high", "--smooth",
-    "median:5", "--shifts", "--mcp-percent", "80",          "--wkt"};
+    "--clean",       "1",  "--edge", "0.25,X,high", "--smooth", "median:5", "--shifts",
+    "--mcp-percent", "80", "--wkt",  "--ellipse"};
 
 // Option sets of Zavoduzad-range that change what is computed, each
 // analysis of the engine in at least one, alone and together.
@@ -40,6 +40,7 @@ const std::vector<std::vector<std::string>> kRangeOptions = {
     {"--smooth", "median:3", "--shifts"},
     {"--smooth", "sma:2", "--mcp-percent", "50", "--mcp-percent", "100"},
     {"--wkt", "--smooth", "exp:0.5"},
+    {"--ellipse", "--shifts"},
     kEveryRangeOption,
 };
 

@@ -19,5 +19,9 @@ range_table_cases <- list(
        r = list(wkt = TRUE, clean = 2, mcp_percent = 100)),
   list(command = c("--mcp-percent", "0.5"), r = list(mcp_percent = 0.5)),
   list(command = c("--km", "--edge", "0.1,Y,high", "--shifts", "--mcp-percent", "50", "--wkt"),
-       r = list(km = TRUE, edges = "0.1,Y,high", shifts = TRUE, mcp_percent = 50, wkt = TRUE))
+       r = list(km = TRUE, edges = "0.1,Y,high", shifts = TRUE, mcp_percent = 50, wkt = TRUE)),
+  list(command = c("--ellipse", "--shifts"), r = list(ellipse = TRUE, shifts = TRUE)),
+  list(command = c("--ellipse", "--wkt", "--smooth", "sma:2", "--clean", "2"),
+       r = list(ellipse = TRUE, wkt = TRUE, smoothing = "sma", window = 2, clean = 2)),
+  list(command = c("--km", "--ellipse", "--wkt"), r = list(km = TRUE, ellipse = TRUE, wkt = TRUE))
 )

@@ -37,17 +37,21 @@ TEST(TRangeReportTest, ColumnsInTheirOrderWithTheirTypes) {
                                       "centroid_x", "centroid_y", "weighted_x", "weighted_y"}));
   TRangeRequest request;
   request.Wkt = true;
+  request.Ellipse = true;
   request.Shifts = true;
   request.Edges = {{0.5, 'Y', false}};
   request.McpPercents = {50, 0.25};
   const TRangeReport report(MovingNorth(), request);
   const TRangeTable& table = report.Table();
   EXPECT_EQ(NamesOf(table),
-            (std::vector<std::string>{"year", "total_population", "occupied_patches", "mcp_area",
-                                      "mcp_area_50", "mcp_area_0.25", "centroid_x", "centroid_y",
-                                      "weighted_x", "weighted_y", "edge_Y_high_0.5_x",
-                                      "edge_Y_high_0.5_y", "shift_x", "shift_y", "drift_x",
-                                      "drift_y", "mcp_wkt"}));
+            (std::vector<std::string>{
+                "year",           "total_population", "occupied_patches",  "mcp_area",
+                "mcp_area_50",    "mcp_area_0.25",    "centroid_x",        "centroid_y",
+                "weighted_x",     "weighted_y",       "edge_Y_high_0.5_x", "edge_Y_high_0.5_y",
+                "shift_x",        "shift_y",          "drift_x",           "drift_y",
+                "shift_distance", "shift_bearing",    "drift_distance",    "drift_bearing",
+                "ellipse_major",  "ellipse_minor",    "ellipse_bearing",   "ellipse_area",
+                "mcp_wkt",        "ellipse_wkt"}));
   EXPECT_EQ(std::get<TRangeTable::TWholes>(table.Columns()[0].Values),
             (TRangeTable::TWholes{2000, 2001, 2002, 2003, 2004}));
   EXPECT_TRUE(std::holds_alternative<TRangeTable::TWholes>(table.Columns()[2].Values));
@@ -86,6 +90,7 @@ TEST(TRangeReportTest, KmScalesLengthsAndAreas) {
   request.Shifts = true;
   request.McpPercents = {50, 100};
   request.Wkt = true;
+  request.Ellipse = true;
   const TRangeTable cells = TRangeReport(FourCorners(), request).TakeTable();
   request.Km = true;
   const TRangeTable km =
@@ -95,8 +100,11 @@ TEST(TRangeReportTest, KmScalesLengthsAndAreas) {
   for (const TRangeTable::TColumn& column : cells.Columns()) {
     const TRangeTable::TNumbers* inCells = std::get_if<TRangeTable::TNumbers>(&column.Values);
     if (inCells == nullptr) continue;
-    const bool isArea = column.Name.rfind("mcp_area", 0) == 0;
-    const bool isLength = column.Name.ends_with("_x") || column.Name.ends_with("_y");
+    // Bearings are angles: the same in either unit.
+    const bool isArea = column.Name.ends_with("_area") || column.Name.rfind("mcp_area", 0) == 0;
+    const bool isLength = column.Name.ends_with("_x") || column.Name.ends_with("_y") ||
+                          column.Name.ends_with("_distance") || column.Name == "ellipse_major" ||
+                          column.Name == "ellipse_minor";
     const double factor = isArea ? 4 : isLength ? 2 : 1;
     const TRangeTable::TNumbers& inKm = *km.Numbers(column.Name);
     for (std::size_t i = 0; i < inCells->size(); ++i) {
@@ -108,7 +116,7 @@ TEST(TRangeReportTest, KmScalesLengthsAndAreas) {
     }
   }
   EXPECT_EQ(*km.Numbers("mcp_area"), (TRangeTable::TNumbers{0, 0, 24, 24, 0, 0, 48, 0}));
-  EXPECT_EQ(std::get<TRangeTable::TTexts>(km.Columns().back().Values)[6],
+  EXPECT_EQ(std::get<TRangeTable::TTexts>(km.Columns()[km.Columns().size() - 2].Values)[6],
             "POLYGON ((8 0, 8 6, 0 6, 0 0, 8 0))");
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "report/TRangeSvg.h"
+#include "report/TWktText.h"
 
 namespace zavoduzad {
 namespace {
@@ -117,6 +118,9 @@ TEST(TRangeSvgTest, ExtremeValuesGiveFiniteCoordinates) {
   };
   for (const auto& c : cases) {
     TRangePicture picture = PictureOf(c.patches, c.track);
+    // Ellipses about the track, one as wide as the doubles reach.
+    for (const TPoint& centre : c.track) picture.Ellipses.push_back({centre, kMax, kMax / 4, 30});
+    picture.Ellipses[0].Major = 1e-300;
     picture.Areas[0] = kMax;
     picture.Totals.back() = -kMax;
     const std::string svg = TRangeSvg::Draw(picture);
@@ -252,6 +256,24 @@ TEST(TRangeSvgTest, LegendAndUnitsTellWhatIsDrawn) {
     EXPECT_EQ(Count(km, words), 1u) << words;
   }
   EXPECT_EQ(Count(km, "coordinate units"), 0u);
+  EXPECT_EQ(Count(km, "ellipse"), 0u);
+}
+
+// The ellipses of the drawn years, dotted in the year's colour: a polygon,
+// a line where the minor axis is 0, nothing for one place or none; and a
+// row of the legend.
+TEST(TRangeSvgTest, EllipsesOfTheDrawnYears) {
+  TRangePicture picture = PictureOf({{0, 0}, {4, 0}, {0, 4}}, {{1, 1}, {2, 2}, {1, 2}, {3, 3}});
+  picture.Ellipses = {
+      {{1, 1}, 2, 1, 45}, {{2, 2}, 1, 0, 90}, {{1, 2}, 0, 0, TEllipse::kMissing}, TEllipse()};
+  const std::string svg = TRangeSvg::Draw(picture);
+  EXPECT_EQ(Count(svg, "<polygon class=\"ellipse\" data-year=\"2000\""), 1u) << svg;
+  EXPECT_EQ(Count(svg, "<polyline class=\"ellipse\" data-year=\"2001\""), 1u);
+  EXPECT_EQ(Count(svg, "class=\"ellipse\""), 2u);
+  EXPECT_EQ(Count(svg, ">standard deviational ellipse of a year, dotted<"), 1u);
+  const std::size_t polygon = svg.find("<polygon class=\"ellipse\"");
+  const std::string points = svg.substr(polygon, svg.find("/>", polygon) - polygon);
+  EXPECT_EQ(Count(points, ","), static_cast<std::size_t>(TWktText::kEllipseCorners)) << points;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/TEllipse.h"
 #include "model/TParallelism.h"
 #include "model/TPointSeries.h"
 #include "model/TRun.h"
@@ -18,6 +19,15 @@ struct TRunSums {
   std::vector<int64_t> OccupiedCounts;
   TPointSeries Centroids;
   TPointSeries WeightedCentroids;
+};
+
+// How far and which way a point moved, year by year: the length of the
+// move, and its bearing in degrees clockwise from +Y ("north"), from 0 up to
+// but not including 360. A year without a move (a point missing or not
+// finite) holds NaN in both; a move of length 0 has the NaN bearing.
+struct TMoves {
+  std::vector<double> Distances;
+  std::vector<double> Bearings;
 };
 
 // The engine: the analyses of a run (TRun, the compact store of one read of
@@ -128,6 +138,37 @@ class TRunTools {
   // each point from there on; NaN before it. Throws unless 0 <= basePosition
   // < series.Size().
   static TPointSeries RangeCoordShifts(const TPointSeries& series, int32_t basePosition);
+
+  // The moves of YearlyShifts as distance and bearing: each year's from the
+  // point of the year before. The distance is the hypotenuse of the two
+  // differences, taken so that it does not overflow where a difference of
+  // finite coordinates does (it is infinite only beyond the largest double).
+  static TMoves YearlyMoves(const TPointSeries& series);
+
+  // The same from the point at `basePosition` to each point from there on
+  // (the base year's own move, of length 0, has the NaN bearing); NaN before
+  // it. Throws as RangeCoordShifts.
+  static TMoves MovesFrom(const TPointSeries& series, int32_t basePosition);
+
+  // ---- Shapes
+
+  // Each year's standard deviational ellipse (TEllipse) of the population:
+  // centred on the year's weighted centroid (WeightedCentroids), with the
+  // covariance of the occupied patches' positions, each weighted by its
+  // population, divided by the sum of those weights: taken about the
+  // centre, and about the occupied patches' own weighted mean where negative
+  // populations elsewhere pull the centroid away from it. One occupied place
+  // gives 0 axes; places on one line (decided exactly) a minor axis of 0.
+  // A year without an occupied patch, or whose centroid is not finite, has
+  // none. The sums are taken about the centre, and scaled where positions or
+  // populations near the ends of the doubles would overflow or vanish, so
+  // the axes hold at every scale.
+  static std::vector<TEllipse> YearlyEllipses(const TRun& run, TParallelism parallelism = {});
+
+  // The same with the run's WeightedCentroids given, which spares a walk
+  // over every population. Throws unless they cover the run's years.
+  static std::vector<TEllipse> YearlyEllipses(const TRun& run, const TPointSeries& centres,
+                                              TParallelism parallelism = {});
 };
 
 }  // namespace zavoduzad

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/TEllipse.h"
 #include "model/TParallelism.h"
 #include "model/TPoint.h"
 #include "model/TPointSeries.h"
@@ -31,7 +32,10 @@ struct TRangePicture {
   std::vector<TPoint> Patches;
   std::vector<TPoint> OccupiedLastYear;    // the patches occupied in the last year
   std::vector<std::vector<TPoint>> Hulls;  // as TRunTools::YearlyMcpHulls gives them
-  TPointSeries Track;                      // the weighted centroid
+  // As TRunTools::YearlyEllipses gives them, when the table has them; else
+  // none.
+  std::vector<TEllipse> Ellipses;
+  TPointSeries Track;  // the weighted centroid
   std::vector<TEdgeTrack> Edges;
   std::vector<double> Areas;
   std::vector<double> Totals;

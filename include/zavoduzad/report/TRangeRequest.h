@@ -91,9 +91,11 @@ struct TRangeRequest {
       CleanRunLength;  // analyse only the patches occupied this many years in a row
   std::vector<TEdge> Edges;
   TSmoothing Smoothing;
-  bool Shifts = false;              // shift_x/_y and drift_x/_y of the weighted centroid
+  // shift_x/_y, _distance, _bearing and drift_ the same, of the weighted centroid
+  bool Shifts = false;
   std::vector<double> McpPercents;  // mcp_area_<percent>
   bool Wkt = false;                 // mcp_wkt: each year's MCP as Well-Known Text
+  bool Ellipse = false;  // ellipse_major, _minor, _bearing, _area (and with Wkt, ellipse_wkt)
   // Every position multiplied by the file's scale (the km of one coordinate
   // cell, from its scale line): lengths in km, areas in km². A file without
   // a scale line refuses it.

@@ -98,3 +98,20 @@ test_that("a group that is no column, or not one value per file, is refused", {
   expect_error(plot(table, group = "year"), "one value per file, but year has 13 in file",
                class = "zavoduzad_argument_error")
 })
+
+test_that("a table with ellipses has them drawn about the weighted centroid", {
+  # moving_ellipse.mp 2001: semi-axes 2 and 1, the major one at the bearing
+  # 45 (north-east), around (3, 4).
+  outline <- ellipse_outline(2, 1, 45, 3, 4)
+  expect_length(outline$x, 73L)
+  expect_equal(c(outline$x[[1L]], outline$y[[1L]]), c(3 + sqrt(2), 4 + sqrt(2)))
+  expect_equal(c(outline$x[[73L]], outline$y[[73L]]), c(outline$x[[1L]], outline$y[[1L]]))
+  # Every corner on the ellipse: in its own axes (u / 2)^2 + v^2 = 1.
+  u <- ((outline$x - 3) + (outline$y - 4)) / sqrt(2)
+  v <- ((outline$y - 4) - (outline$x - 3)) / sqrt(2)
+  expect_equal((u / 2)^2 + v^2, rep(1, 73L))
+  expect_null(ellipse_outline(0, 0, NA, 3, -4))
+  expect_null(ellipse_outline(NA, NA, NA, NA, NA))
+  table <- range_table(fixture("range", "moving_ellipse.mp"), 2000, ellipse = TRUE)
+  expect_true("2001" %in% plotted_texts(table))
+})

@@ -114,3 +114,45 @@ test_that("range_sf sets the coordinate reference system that crs names, none by
   expect_s3_class(failure, "zavoduzad_argument_error")
   expect_match(conditionMessage(failure), "^'crs' is not a coordinate reference system: ")
 })
+
+# moving_ellipse.mp, worked out by hand in the command's tests
+# (tests/app/RangeCliTest.cpp) and in docs/range-table.md: the weighted
+# centroid goes (0, 0), (3, 4), (3, -4), (3, -4), (0, 0), none.
+test_that("shifts give distance and bearing, ellipse the population's ellipse", {
+  table <- range_table(fixture("range", "moving_ellipse.mp"), 2000, shifts = TRUE,
+                       ellipse = TRUE)
+  expect_identical(names(table)[14:21], c(
+    "shift_distance", "shift_bearing", "drift_distance", "drift_bearing",
+    "ellipse_major", "ellipse_minor", "ellipse_bearing", "ellipse_area"
+  ))
+  expect_identical(table$shift_distance, c(NA, 5, 8, 0, 5, NA))
+  expect_equal(table$shift_bearing, c(NA, atan2(3, 4) * 180 / pi, 180, NA,
+                                      360 - atan2(3, 4) * 180 / pi, NA), tolerance = 1e-15)
+  expect_identical(table$drift_distance, c(0, 5, 5, 5, 0, NA))
+  # Variances 2 and 0.5 (2000); eigenvalues 4 and 1 along (1, 1) (2001); a
+  # line of variance 50 along (3, -4) (2002); one patch (2003); a line along
+  # x (2004); nothing (2005).
+  expect_equal(table$ellipse_major, c(sqrt(2), 2, sqrt(50), 0, 2, NA), tolerance = 1e-15)
+  expect_identical(table$ellipse_minor[2:5], c(1, 0, 0, 0))
+  expect_equal(table$ellipse_bearing, c(90, 45, 180 - atan2(3, 4) * 180 / pi, NA, 90, NA),
+               tolerance = 1e-15)
+  expect_equal(table$ellipse_area, c(pi, 2 * pi, 0, 0, 0, NA), tolerance = 1e-15)
+  expect_error(range_table(fixture("range", "moving_ellipse.mp"), 2000, ellipse = "yes"),
+               class = "zavoduzad_argument_error")
+})
+
+test_that("range_sf with ellipse = TRUE adds the ellipses as a second geometry", {
+  skip_if_not_installed("sf")
+  file <- fixture("range", "moving_ellipse.mp")
+  ranges <- range_sf(file, 2000, ellipse = TRUE)
+  expect_identical(attr(ranges, "sf_column"), "mcp")
+  expect_s3_class(ranges$ellipse, "sfc")
+  expect_false("ellipse_wkt" %in% names(ranges))
+  expect_identical(as.character(sf::st_geometry_type(ranges$ellipse)),
+                   c("POLYGON", "POLYGON", "LINESTRING", "POINT", "LINESTRING",
+                     "GEOMETRYCOLLECTION"))
+  # 72 corners: the area of the ellipse times 72 / (2 pi) sin(2 pi / 72).
+  areas <- as.numeric(sf::st_area(ranges$ellipse))
+  expect_equal(areas[1:2], c(pi, 2 * pi) * 36 / pi * sin(pi / 36), tolerance = 1e-12)
+  expect_identical(sf::st_as_text(ranges$ellipse[[4L]]), "POINT (3 -4)")
+})
