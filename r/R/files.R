@@ -26,8 +26,8 @@ library_paths <- function(paths) {
 # failed, messages): one result per path (NULL for a file that failed or
 # that a stop left unread), the positions of the failed files in order, and
 # their messages; or list(error) for a failure of no file. `progress`, NULL
-# or a function of the number of files newly done, is called on R's thread
-# only.
+# or a function whose argument `amount` is the number of files newly done,
+# is called on R's thread only.
 #
 # `cores` NULL is the default: spread by the user's future plan when one is
 # set (see read_by_plan), else on the threads that the commands use (the

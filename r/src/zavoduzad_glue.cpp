@@ -59,8 +59,8 @@ struct TJobSignals {
   std::atomic<bool> GivenUp{false};
 };
 
-// Calls R's `progress` (NULL for none) with the files done since the last
-// call, on R's thread.
+// Calls R's `progress` (NULL for none) on R's thread with `amount`, the files
+// done since the last call, as a progressr progressor takes it.
 class TProgressReport {
  public:
   TProgressReport(SEXP progress, const TJobSignals& signals)
@@ -70,7 +70,7 @@ class TProgressReport {
     const std::size_t done = signals_.FilesDone.load();
     if (done == told_ || Rf_isNull(progress_)) return;
     Rcpp::Function progress(progress_);
-    progress(static_cast<double>(done - told_));
+    progress(Rcpp::Named("amount") = static_cast<double>(done - told_));
     told_ = done;
   }
 
