@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/TArguments.h"
@@ -154,6 +155,11 @@ void SetSvgFile(const std::string& value, TRangeSettings& settings) {
   settings.SvgFile = value;
 }
 
+void SetFilesFrom(const std::string& value, TRangeSettings& settings) {
+  if (value.empty()) throw TZavoduzadError("--files-from LIST must not be empty");
+  settings.FilesFrom = value;
+}
+
 void SetThreads(const std::string& value, TRangeSettings& settings) {
   settings.Threads = TParallelismText::Parse("--threads", value);
 }
@@ -205,6 +211,15 @@ const TOption kOptions[] = {
      .Value = "FILE",
      .Help = "also draw the range over the years as an SVG picture in FILE",
      .Apply = SetSvgFile},
+    {.Name = "--files-from",
+     .Value = "LIST",
+     .Help = "also analyse the MP files named in LIST, one path a line (- for\n"
+             "standard input), after those given as operands",
+     .Apply = SetFilesFrom},
+    {.Name = "--keep-going",
+     .Help = "go on after a file that fails: its path and message go to standard\n"
+             "error, the other files' rows are printed, and the exit status is 1",
+     .Apply = [](const std::string&, TRangeSettings& settings) { settings.KeepGoing = true; }},
     {.Name = "--threads",
      .Value = "N",
      .Help = "read and analyse on N threads (1 to 1024; default: the environment\n"
@@ -222,15 +237,17 @@ const TOption kOptions[] = {
      .EndsReading = true},
 };
 
-const char* const kOperands = "MPFile (- for standard input) Start_Year";
+const char* const kOperands = "MPFile... (- for standard input) Start_Year";
 
 const char* const kDescription =
     "Prints one row per year of the MP file: total population, occupied patches, MCP area,\n"
-    "centroid of the occupied patches and population-weighted centroid.\n";
+    "centroid of the occupied patches and population-weighted centroid. With more than one\n"
+    "file, or with --files-from, each row begins with the column \"file\", the path as given.\n";
 
 const char* const kExitStatus =
     "Exit status: 0 when the table (or this text) was printed in full; 1 after a mistake on\n"
-    "the command line or a failure, whose message goes to standard error.\n";
+    "the command line or a failure, whose message goes to standard error (with\n"
+    "--keep-going, once every file that could be read is printed).\n";
 
 // The column where the help texts of the --help list begin; an option whose
 // name and value reach within two blanks of it stands on a line of its own.
@@ -350,13 +367,17 @@ TRangeSettings TRangeOptions::Parse(const std::vector<std::string>& arguments) {
     }
     operands.push_back(argument);
   }
-  if (operands.empty()) throw TZavoduzadError("MPFile and Start_Year are missing");
-  if (operands.size() == 1) throw TZavoduzadError("Start_Year is missing");
-  if (operands.size() > 2) {
-    throw TZavoduzadError("Unexpected argument: " + TMessageText::Excerpt(operands[2]));
+  // A list may name every file: then Start_Year can stand alone.
+  if (operands.empty()) {
+    throw TZavoduzadError(settings.FilesFrom.empty() ? "MPFile and Start_Year are missing"
+                                                     : "Start_Year is missing");
   }
-  settings.MPFile = operands[0];
-  settings.StartYear = TArguments::ParseWholeInt32Argument("Start_Year", operands[1]);
+  if (operands.size() == 1 && settings.FilesFrom.empty()) {
+    throw TZavoduzadError("Start_Year is missing");
+  }
+  settings.StartYear = TArguments::ParseWholeInt32Argument("Start_Year", operands.back());
+  operands.pop_back();
+  settings.MPFiles = std::move(operands);
   return settings;
 }
 

@@ -9,7 +9,7 @@
 namespace zavoduzad {
 
 // The command line of Zavoduzad-range: options in the GNU long form
-// ("--name value" or "--name=value") anywhere among the two operands MPFile
+// ("--name value" or "--name=value") anywhere among the operands, MPFile...
 // and Start_Year; "--" ends the options.
 //
 // Each option is one row of a table (Options()), from which the parser, the

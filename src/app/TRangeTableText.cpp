@@ -10,6 +10,15 @@ namespace zavoduzad {
 
 namespace {
 
+void AppendQuoted(std::string& text, const std::string& cell) {
+  text += '"';
+  for (char c : cell) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
+}
+
 void AppendTextCell(std::string& text, const std::string& cell, const std::string& delimiter) {
   if (cell.empty()) return;
   if (delimiter != "," && cell.find(delimiter) == std::string::npos &&
@@ -17,12 +26,7 @@ void AppendTextCell(std::string& text, const std::string& cell, const std::strin
     text += cell;
     return;
   }
-  text += '"';
-  for (char c : cell) {
-    if (c == '"') text += '"';
-    text += c;
-  }
-  text += '"';
+  AppendQuoted(text, cell);
 }
 
 // Appends the cell of `row` of a column.
@@ -46,16 +50,28 @@ struct TCellAppender {
 
 void TRangeTableText::Write(const TRangeTable& table, TTextWriter& out,
                             const std::string& delimiter) {
+  WriteHeader(table, out, delimiter);
+  WriteRows(table, out, delimiter);
+}
+
+void TRangeTableText::WriteHeader(const TRangeTable& table, TTextWriter& out,
+                                  const std::string& delimiter, std::string_view lineStart) {
   const std::vector<TRangeTable::TColumn>& columns = table.Columns();
-  std::string row;
+  std::string row(lineStart);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (c > 0) row += delimiter;
     row += columns[c].Name;
   }
   row += '\n';
   out.Append(row);
+}
+
+void TRangeTableText::WriteRows(const TRangeTable& table, TTextWriter& out,
+                                const std::string& delimiter, std::string_view lineStart) {
+  const std::vector<TRangeTable::TColumn>& columns = table.Columns();
+  std::string row;
   for (std::size_t r = 0; r < table.RowCount(); ++r) {
-    row.clear();
+    row = lineStart;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (c > 0) row += delimiter;
       std::visit(TCellAppender{row, r, delimiter}, columns[c].Values);
@@ -63,6 +79,17 @@ void TRangeTableText::Write(const TRangeTable& table, TTextWriter& out,
     row += '\n';
     out.Append(row);
   }
+}
+
+std::string TRangeTableText::QuotedWhenNeeded(const std::string& text,
+                                              const std::string& delimiter) {
+  if (text.find(delimiter) == std::string::npos &&
+      text.find_first_of("\"\r\n") == std::string::npos) {
+    return text;
+  }
+  std::string quoted;
+  AppendQuoted(quoted, text);
+  return quoted;
 }
 
 }  // namespace zavoduzad

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/TTextWriter.h"
 #include "report/TRangeTable.h"
@@ -19,6 +20,18 @@ class TRangeTableText {
   TRangeTableText() = delete;
 
   static void Write(const TRangeTable& table, TTextWriter& out, const std::string& delimiter);
+
+  // The two parts of Write, for the tables of many files under one header:
+  // each line begins with `lineStart`, which holds its own delimiter.
+  static void WriteHeader(const TRangeTable& table, TTextWriter& out, const std::string& delimiter,
+                          std::string_view lineStart = {});
+  static void WriteRows(const TRangeTable& table, TTextWriter& out, const std::string& delimiter,
+                        std::string_view lineStart = {});
+
+  // `text` as a cell, quoted as CSV quotes it ("...", each quote inside
+  // doubled) only when it holds the delimiter, a quote, a carriage return or
+  // a line feed: a path in the column "file".
+  static std::string QuotedWhenNeeded(const std::string& text, const std::string& delimiter);
 };
 
 }  // namespace zavoduzad

@@ -225,9 +225,10 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
   } cases[] = {
       {{}, "MPFile and Start_Year are missing"},
       {{kFourCorners}, "Start_Year is missing"},
-      {{kFourCorners, "2000", "2001"}, "Unexpected argument: 2001"},
+      // Every operand before the last is a file: the last is Start_Year.
+      {{kFourCorners, "2000", "-shifts"}, "Start_Year \"-shifts\" is not a whole number"},
+      {{"--files-from", "list"}, "Start_Year is missing"},
       {{kFourCorners, "2000", "--sma"}, "Unknown option: --sma"},
-      {{kFourCorners, "2000", "-shifts"}, "Unexpected argument: -shifts"},
       {{kFourCorners, "2000", "--edge"}, "Option --edge needs a value"},
       {{kFourCorners, "2000", "--shifts=yes"}, "Option --shifts takes no value: --shifts=yes"},
       {{kFourCorners, "2000", "--delimiter="}, "--delimiter must not be empty"},
@@ -292,7 +293,7 @@ TEST_F(RangeCliTest, MistakesOnTheCommandLineNameThemselvesAndShowTheUsage) {
        "--clean K must be a whole number from 0 to 2147483647: " + std::string(60, '7') + "..."},
       {{kFourCorners, "2000", "--edge", "0.1,Y,\x1b[31mhigh"},
        "--edge END must be low or high: 0.1,Y,?[31mhigh"},
-      {{kFourCorners, "2000", "extra\narg"}, "Unexpected argument: extra?arg"},
+      {{kFourCorners, "2000", "extra\narg"}, "Start_Year \"extra?arg\" is not a whole number"},
   };
   for (const Case& c : cases) {
     const RunResult run = Range(c.arguments);

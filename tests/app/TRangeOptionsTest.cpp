@@ -15,7 +15,7 @@ using TMethod = TRangeRequest::TSmoothingMethod;
 
 TEST(TRangeOptionsTest, OperandsAloneGiveTheDefaults) {
   const TRangeSettings settings = TRangeOptions::Parse({"run.mp", "2000"});
-  EXPECT_EQ(settings.MPFile, "run.mp");
+  EXPECT_EQ(settings.MPFiles, std::vector<std::string>{"run.mp"});
   EXPECT_EQ(settings.StartYear, 2000);
   EXPECT_EQ(settings.Delimiter, ",");
   EXPECT_FALSE(settings.Request.CleanRunLength.has_value());
@@ -31,7 +31,7 @@ TEST(TRangeOptionsTest, OptionsInEitherFormAnywhereLastOneWins) {
   const TRangeSettings settings = TRangeOptions::Parse(
       {"--delimiter", ";", "run.mp", "--clean=3", "--smooth", "median:4", "--shifts", "1990",
        "--delimiter=\t", "--clean", "0", "--smooth=exp:1.5", "--shifts"});
-  EXPECT_EQ(settings.MPFile, "run.mp");
+  EXPECT_EQ(settings.MPFiles, std::vector<std::string>{"run.mp"});
   EXPECT_EQ(settings.StartYear, 1990);
   EXPECT_EQ(settings.Delimiter, "\t");
   EXPECT_EQ(settings.Request.CleanRunLength, 0);
@@ -81,12 +81,12 @@ TEST(TRangeOptionsTest, EdgesKeepTheirOrderAndNameTheShareShortest) {
 // like; a negative Start_Year is an operand.
 TEST(TRangeOptionsTest, OperandsThatLookLikeOptions) {
   TRangeSettings settings = TRangeOptions::Parse({"--", "--odd.mp", "-5"});
-  EXPECT_EQ(settings.MPFile, "--odd.mp");
+  EXPECT_EQ(settings.MPFiles, std::vector<std::string>{"--odd.mp"});
   EXPECT_EQ(settings.StartYear, -5);
   settings = TRangeOptions::Parse({"--delimiter", "--shifts", "-", "2000"});
   EXPECT_EQ(settings.Delimiter, "--shifts");
   EXPECT_FALSE(settings.Request.Shifts);
-  EXPECT_EQ(settings.MPFile, "-");
+  EXPECT_EQ(settings.MPFiles, std::vector<std::string>{"-"});
   EXPECT_EQ(settings.StartYear, 2000);
 }
 
@@ -117,7 +117,7 @@ TEST(TRangeOptionsTest, HelpAndVersionStopTheReading) {
   EXPECT_TRUE(version.Version);
   EXPECT_FALSE(version.Help);
   EXPECT_FALSE(TRangeOptions::Parse({"--", "-h", "1"}).Help);
-  EXPECT_EQ(TRangeOptions::Parse({"--", "-h", "1"}).MPFile, "-h");
+  EXPECT_EQ(TRangeOptions::Parse({"--", "-h", "1"}).MPFiles, std::vector<std::string>{"-h"});
 }
 
 // A number in full that leaves the range of a double says which way it left:
