@@ -528,6 +528,45 @@ added_case mcp-percent "Zavoduzad-range --mcp-percent 95" 2.0 --mcp-percent 95
 added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
 peak_memory memory 16 value "$zavoduzad" "$file" 2000 ,
 
+# A study: many small files (200 of 500 patches x 100 years). One Zavoduzad-range call
+# on all of them, the files spread over the threads, against a shell loop of one process
+# a file; the same call on 2 threads against 1; and its peak memory, which must stay that
+# of a file or two, not of the study (the runs are dropped as their tables are made).
+study_files=()
+study() {
+  local count=$1 patches years i name
+  patches=$(scaled "$2")
+  years=$(scaled "$3")
+  local folder="$work_dir/study-n$count-p$patches-y$years-s$seed"
+  mkdir -p "$folder"
+  study_files=()
+  for ((i = 1; i <= count; i++)); do
+    printf -v name '%s/run%03d.mp' "$folder" "$i"
+    if [[ ! -s $name || $generator -nt $name ]]; then
+      ((i == 1)) && echo "run_bench: generating $count files in $folder" >&2
+      "$generator" --patches "$patches" --years "$years" --layout uniform --occupied 0.5 \
+        --seed $((seed * 1000 + i)) "$name.part" >/dev/null || die "generate_mp failed"
+      mv -f "$name.part" "$name"
+    fi
+    study_files+=("$name")
+  done
+  input_text="$count files of $(grouped "$patches") patches x $(grouped "$years") years"
+  input_text+=$(du -sk "$folder" | awk '{ printf ", %.1f MB", $1 * 1024 / 1e6 }')
+}
+study 200 500 100
+command=("$range" "${study_files[@]}" 2000)
+base=(bash -c 'for file in "${@:2}"; do "$1" "$file" 2000 || exit 1; done' loop "$range"
+  "${study_files[@]}")
+base_label="shell loop"
+compare study "one Zavoduzad-range call against a shell loop of one process a file, $input_text" 0.2
+command=("$range" --threads 2 "${study_files[@]}" 2000)
+base=("$range" --threads 1 "${study_files[@]}" 2000)
+base_label="--threads 1"
+compare study-threads "one Zavoduzad-range call, --threads 2 against --threads 1, $input_text" 0.625
+values=$(($(scaled 500) * $(scaled 100)))
+input_text+=", counting the values of one file"
+peak_memory "study memory" 64 value "$range" "${study_files[@]}" 2000
+
 # A long patch list without populations: the patches alone, names, positions and their
 # order, at most 100 bytes a patch plus 16 MiB in both commands.
 input 3000000 0 uniform 0

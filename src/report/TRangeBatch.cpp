@@ -134,10 +134,20 @@ void OnThreads(std::size_t threads, const std::function<void()>& takeFiles) {
 
 std::vector<TBatchFile> TRangeBatch::Run(const TSettings& settings) {
   settings.Request.Check();
+  std::vector<uint64_t> sizes;
+  uint64_t total = 0;
+  for (const std::string& path : settings.Paths) {
+    sizes.push_back(SchedulingSize(path));
+    total += sizes.back();
+  }
+  // A file of a thread's share of the bytes or more, run whole on one
+  // thread, would leave the others idle at the end.
+  const uint64_t threadShare = total / settings.Parallelism.Threads();
   std::vector<std::size_t> shared;
   std::vector<std::size_t> whole;
-  for (std::size_t i = 0; i < settings.Paths.size(); ++i) {
-    (SchedulingSize(settings.Paths[i]) >= settings.SharedFileBytes ? shared : whole).push_back(i);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const bool large = sizes[i] >= settings.SharedFileBytes || sizes[i] >= threadShare;
+    (large ? shared : whole).push_back(i);
   }
   TBatchWork work(settings);
   for (const std::size_t index : shared) work.RunFile(index, settings.Parallelism);

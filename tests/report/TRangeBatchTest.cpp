@@ -88,8 +88,8 @@ const std::string kFixtures = ZAVODUZAD_FIXTURES;
 
 // Good files, broken ones and missing ones, small and larger: each entry is
 // what the file gives alone, in list order, for every number of threads and
-// either way of running a file (all shared by the threads, or each whole on
-// one).
+// either way of running a file (every file shared by the threads, or the
+// small ones whole on one each, side by side).
 TEST_F(TRangeBatchTest, KeepGoingGivesEachFileAsAloneInListOrder) {
   std::mt19937 random(23);
   std::vector<std::string> paths = {

@@ -26,10 +26,12 @@ struct TBatchFile {
 // process: a study of hundreds of files in one call, without a process or a
 // fork for each.
 //
-// A file below kSharedFileBytes is read and analysed whole on one thread, the
-// threads taking such files one after another in list order; a file of that
-// size or more is read and analysed on all the threads, one such file at a
-// time, before the small ones. Which thread takes which file never changes a
+// A large file is read and analysed on all the threads, one such file at a
+// time, before the others; every other file is read and analysed whole on
+// one thread, the threads taking such files one after another in list order.
+// A file is large from kSharedFileBytes on, or when it holds at least a
+// thread's share of the batch's bytes (so a batch of one file, or of fewer
+// files than threads, runs as a single file does). Which thread takes which file never changes a
 // result: each table is the one TRangeReport makes of the file read alone by
 // TRunReader, on any number of threads.
 //
@@ -72,8 +74,8 @@ class TRangeBatch {
     // kCancelledMessage once the files under way are done. A file shared by
     // all the threads is not stopped in its middle.
     const std::atomic<bool>* Cancel = nullptr;
-    // The size line between the two ways of running a file (see above); tests
-    // set it low or high to force one way.
+    // The size from which a file is large in any batch (see above); tests
+    // set it to 0 to share every file between the threads.
     uint64_t SharedFileBytes = kSharedFileBytes;
   };
 
