@@ -576,12 +576,8 @@ peak_memory "patch-list range memory" 100 patch "$range" "$file" 2000
 # The R package on the study of the command's study rows (the files are reused):
 # range_table() at most 1.2 times one Zavoduzad-range call on all the files, and
 # cores = 2 1.6 times as fast as cores = 1.
-if declare -F study >/dev/null; then
-  study 200 500 100
-  bench_r_study 1.2 0.625 "${study_files[@]}"
-else
-  error_row study-r "range_table() on a study" all "<= 1.2x" "the study of many files"
-fi
+study 200 500 100
+bench_r_study 1.2 0.625 "${study_files[@]}"
 
 # Growth: Zavoduzad on the circle of twice the patches over the circle.
 input 5000 100 circle 0.95
