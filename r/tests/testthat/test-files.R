@@ -141,6 +141,11 @@ test_that("on_error = \"skip\" keeps the files that were read, in order, and lis
         "attr(<result>, \"failures\") gives their files and messages"
       ))
       expect_identical(conditionCall(warnings[[1L]])[[1L]], as.name(name))
+      if (name == "range_table") {
+        expect_match(capture.output(print(result)),
+                     "^Left out: 3 files that could not be read \\(attr\\(x, \"failures\"\\) lists them\\)$",
+                     all = FALSE)
+      }
       # The rest as the good files alone give it.
       attr(result, "failures") <- NULL
       expect_identical(result, read(good, cores = cores), info = name)
