@@ -46,8 +46,9 @@ class RangeBatchCliTest : public zavoduzad_test::RangeBinaryTest {
   }
 
   std::string Copy(const std::string& from, const std::string& name) {
-    const fs::path to = dir_ / fs::u8path(name);
-    fs::copy_file(fs::u8path(from), to, fs::copy_options::overwrite_existing);
+    const fs::path to = dir_ / fs::path(std::u8string(name.begin(), name.end()));
+    fs::copy_file(fs::path(std::u8string(from.begin(), from.end())), to,
+                  fs::copy_options::overwrite_existing);
     return zavoduzad_test::Utf8(to);
   }
 };
@@ -181,13 +182,12 @@ TEST_F(RangeBatchCliTest, KeepGoingPrintsTheGoodFilesAndNamesTheBadOnes) {
 // warning comes once.
 TEST_F(RangeBatchCliTest, RefusalsAndTheWarningOnce) {
   std::ofstream(dir_ / "empty.list") << "\r\n\n";
-  const std::string emptyList = zavoduzad_test::Utf8(dir_ / "empty.list");
   struct Case {
     std::vector<std::string> arguments;
     RunOptions::Input input;
     std::string message;
   } cases[] = {
-      {{"--svg", zavoduzad_test::Utf8(dir_ / "a.svg"), kFourCorners, kMovingNorth, "2000"},
+      {{"--svg", "a.svg", kFourCorners, kMovingNorth, "2000"},
        RunOptions::Input::kEmpty,
        "--svg draws the range of one MP file: it cannot be used with more than one file or with "
        "--files-from"},
@@ -197,17 +197,16 @@ TEST_F(RangeBatchCliTest, RefusalsAndTheWarningOnce) {
       {{"--files-from", "-", "-", "2000"},
        RunOptions::Input::kPiped,
        "Standard input (-) holds the file list of --files-from: it cannot be an MP file too"},
-      {{"--files-from", emptyList, "2000"},
+      {{"--files-from", "empty.list", "2000"},
        RunOptions::Input::kEmpty,
-       "The file list \"" + emptyList + "\" names no MP file"},
-      {{"--files-from", zavoduzad_test::Utf8(dir_ / "nope.list"), "2000"},
+       "The file list \"empty.list\" names no MP file"},
+      {{"--files-from", "nope.list", "2000"},
        RunOptions::Input::kEmpty,
-       "Cannot open file list \"" + zavoduzad_test::Utf8(dir_ / "nope.list") +
-           "\": No such file or directory"},
+       "Cannot open file list \"nope.list\": No such file or directory"},
   };
   for (const Case& c : cases) {
     const RunResult run =
-        Run(ZAVODUZAD_RANGE_BINARY, c.arguments, RunOptions{c.input, kFourCorners, {}});
+        Run(ZAVODUZAD_RANGE_BINARY, c.arguments, RunOptions{c.input, kFourCorners, dir_});
     EXPECT_EQ(run.status, 1) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_EQ(run.err, c.message + "\n");
