@@ -37,16 +37,15 @@ test_that("a multisession plan spreads the files with the local result", {
   expect_silent(range_table(c(example_file(), example_file()), 2000))
 })
 
-test_that("a cluster plan of two workers on this machine gives the local result", {
+test_that("a cluster plan of two workers on localhost gives the local result", {
   need_future()
   local <- planned_reads()
-  cluster <- parallel::makePSOCKcluster(2L)
-  on.exit(parallel::stopCluster(cluster))
-  # The workers of makePSOCKcluster look for packages where this session
-  # does.
-  parallel::clusterCall(cluster, .libPaths, .libPaths())
-  earlier <- future::plan(future::cluster, workers = cluster)
-  on.exit(future::plan(earlier), add = TRUE, after = FALSE)
+  # Workers on "localhost" start without ssh; they look for packages where
+  # this session does.
+  earlier <- future::plan(future::cluster, workers = c("localhost", "localhost"),
+                          rscript_libs = .libPaths())
+  on.exit(future::plan(earlier))
+  expect_identical(future::nbrOfWorkers(), 2L)
   expect_identical(planned_reads(), local)
 })
 
