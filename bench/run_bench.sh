@@ -332,6 +332,24 @@ peak_memory() {
   row "$check" "$description" all "$used peak RSS" "" "$used ($beyond)" "$limit_text" "$result"
 }
 
+# r_library: prints the folder where the R package, built from this tree, is installed
+# under the work folder; reinstalls it only when the package or the library's sources
+# changed.
+r_library() {
+  local library="$work_dir/r-library" stamp tarball
+  stamp=$(cd "$root" && find r src include -type f -not -path 'r/src/zavoduzad/*' \
+    -not -path 'r/src/zavoduzad-include/*' -not -path 'r/tests/testthat/fixtures/*' \
+    -not -name '*.o' -not -name '*.so' | sort | xargs sha1sum | sha1sum | cut -d' ' -f1)
+  if [[ ! -f $library/stamp || $(cat "$library/stamp") != "$stamp" ]]; then
+    echo "run_bench: installing the R package into $library" >&2
+    tarball=$("$root/scripts/build-r-package.sh" "$work_dir/r-build") || die "R package build failed"
+    mkdir -p "$library"
+    MAKEFLAGS=-j2 R CMD INSTALL --library="$library" "$tarball" >&2 || die "R package install failed"
+    echo "$stamp" >"$library/stamp"
+  fi
+  echo "$library"
+}
+
 # bench_r_range TARGET: the R package's range_table() on the file of the last input()
 # against Zavoduzad-range, both timed inside one R session and alternated: system.time()
 # of the call against system.time() of the command run with system2(). The package is
@@ -350,18 +368,8 @@ bench_r_range() {
     failed=1
     return
   fi
-  local library="$work_dir/r-library" stamp tarball
-  # Reinstall only when the package or the library's sources changed.
-  stamp=$(cd "$root" && find r src include -type f -not -path 'r/src/zavoduzad/*' \
-    -not -path 'r/src/zavoduzad-include/*' -not -name '*.o' \
-    -not -name '*.so' | sort | xargs sha1sum | sha1sum | cut -d' ' -f1)
-  if [[ ! -f $library/stamp || $(cat "$library/stamp") != "$stamp" ]]; then
-    echo "run_bench: installing the R package into $library" >&2
-    tarball=$("$root/scripts/build-r-package.sh" "$work_dir/r-build") || die "R package build failed"
-    mkdir -p "$library"
-    MAKEFLAGS=-j2 R CMD INSTALL --library="$library" "$tarball" >&2 || die "R package install failed"
-    echo "$stamp" >"$library/stamp"
-  fi
+  local library
+  library=$(r_library)
   echo "run_bench: timing range-r ($runs runs)" >&2
   local times
   times=$(R_LIBS="$library" Rscript -e '
@@ -388,6 +396,63 @@ bench_r_range() {
   judge "$measured" "$target"
   row range-r "$description (R / command)" all "$(ms "$r_median")" \
     "Zavoduzad-range $(ms "$c_median")" "${measured}x" "$target_shown" "$result"
+}
+
+# bench_r_study RANGE_TARGET CORES_TARGET FILE...: the R package on a study of many files,
+# timed inside one R session, runs alternated: range_table(FILEs) against one
+# Zavoduzad-range call on them all, run with system2(), at most RANGE_TARGET times as long;
+# and range_table(FILEs, cores = 2) against cores = 1, at most CORES_TARGET times as long
+# (0.625: 1.6 times as fast).
+bench_r_study() {
+  local range_target=$1 cores_target=$2
+  shift 2
+  local description="range_table() on $input_text"
+  if ((smoke)); then
+    row study-r "$description" all "skipped in a smoke run" "" "" "$(target_text "$range_target")" "-"
+    return
+  fi
+  if ! command -v Rscript >/dev/null; then
+    echo "run_bench: Rscript is missing: no R study row" >&2
+    row study-r "$description" all n/a "" "" "$(target_text "$range_target")" FAIL
+    failed=1
+    return
+  fi
+  local library times
+  library=$(r_library)
+  echo "run_bench: timing study-r ($runs runs)" >&2
+  times=$(R_LIBS="$library" Rscript -e '
+    arguments <- commandArgs(TRUE)
+    command <- arguments[[1]]; runs <- as.integer(arguments[[2]]); files <- arguments[-(1:2)]
+    library(zavoduzad)
+    timers <- list(
+      r = function() system.time(range_table(files, 2000))[["elapsed"]],
+      command = function() {
+        system.time(system2(command, c(shQuote(files), "2000"), stdout = FALSE))[["elapsed"]]
+      },
+      one = function() system.time(range_table(files, 2000, cores = 1))[["elapsed"]],
+      two = function() system.time(range_table(files, 2000, cores = 2))[["elapsed"]]
+    )
+    for (timer in timers) invisible(timer())
+    times <- matrix(NA_real_, runs, length(timers), dimnames = list(NULL, names(timers)))
+    for (i in seq_len(runs)) {
+      # Each timer takes each place in turn.
+      for (k in (seq_along(timers) + i - 2L) %% length(timers) + 1L) times[i, k] <- timers[[k]]()
+    }
+    cat(apply(times, 2L, median), "\n")' "$range" "$runs" "$@" 2>>"$err_log") || {
+    error_row study-r "$description" all "$(target_text "$range_target")" "the R timing"
+    return
+  }
+  local r_median c_median one_median two_median measured
+  read -r r_median c_median one_median two_median <<<"$times"
+  measured=$(ratio "$r_median" "$c_median")
+  judge "$measured" "$range_target"
+  row study-r "$description (R / command)" all "$(ms "$r_median")" \
+    "Zavoduzad-range $(ms "$c_median")" "${measured}x" "$(target_text "$range_target")" "$result"
+  measured=$(ratio "$two_median" "$one_median")
+  judge "$measured" "$cores_target"
+  row study-r-cores "range_table() on $input_text, cores = 2 against cores = 1" 2 \
+    "$(ms "$two_median")" "cores = 1 $(ms "$one_median")" "${measured}x" \
+    "$(target_text "$cores_target")" "$result"
 }
 
 # ---------------------------------------------------------------------------- run
@@ -510,6 +575,12 @@ peak_memory "study memory" 64 value "$range" "${study_files[@]}" 2000
 input 3000000 0 uniform 0
 peak_memory "patch-list memory" 100 patch "$zavoduzad" "$file" 2000 ,
 peak_memory "patch-list range memory" 100 patch "$range" "$file" 2000
+
+# The R package on the study of the command's study rows (the files are reused):
+# range_table() at most 1.2 times one Zavoduzad-range call on all the files, and
+# cores = 2 1.6 times as fast as cores = 1.
+study 200 500 100
+bench_r_study 1.2 0.625 "${study_files[@]}"
 
 # Growth: Zavoduzad on the circle of twice the patches over the circle.
 input 5000 100 circle 0.95

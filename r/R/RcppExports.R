@@ -13,12 +13,20 @@ cpp_percent_scale_warning <- function(percents) {
     .Call(`_zavoduzad_cpp_percent_scale_warning`, percents)
 }
 
+cpp_most_threads <- function() {
+    .Call(`_zavoduzad_cpp_most_threads`)
+}
+
 cpp_thread_count <- function() {
     .Call(`_zavoduzad_cpp_thread_count`)
 }
 
-cpp_range_table <- function(path, startYear, arguments, threads) {
-    .Call(`_zavoduzad_cpp_range_table`, path, startYear, arguments, threads)
+cpp_range_tables <- function(paths, startYear, arguments, threads, keepGoing, progress) {
+    .Call(`_zavoduzad_cpp_range_tables`, paths, startYear, arguments, threads, keepGoing, progress)
+}
+
+cpp_range_shape <- function(arguments) {
+    .Call(`_zavoduzad_cpp_range_shape`, arguments)
 }
 
 cpp_read_mp <- function(path, startYear, threads) {

@@ -40,13 +40,36 @@ check_start_year <- function(start_year, call) {
   check_whole(start_year, "start_year", -.Machine$integer.max, call)
 }
 
+# NULL (the default: the user's future plan, else the commands' threads) or
+# a number of threads, at most as many as the commands start.
 check_cores <- function(cores, call) {
-  check_whole(cores, "cores", 1L, call)
+  most <- cpp_most_threads()
+  if (is.null(cores)) return(NULL)
+  if (!is.numeric(cores) || length(cores) != 1L || is.na(cores) || cores != round(cores) ||
+      cores < 1 || cores > most) {
+    argument_error(sprintf(
+      "'cores' must be NULL or a single whole number from 1 to %d, not %s", most, show_value(cores)
+    ), call)
+  }
+  as.integer(cores)
 }
 
-# The threads of a file read alone: those that the environment variable
-# ZAVODUZAD_THREADS sets, as for the commands, else every core. A value that
-# the commands refuse is refused in their words.
+# One of `choices`, the first when `value` is all of them (the default of
+# the argument `name`).
+check_choice <- function(value, choices, name, call) {
+  if (identical(value, choices)) return(choices[[1L]])
+  if (!is.character(value) || length(value) != 1L || is.na(value) || !value %in% choices) {
+    argument_error(sprintf(
+      "'%s' must be %s, not %s", name,
+      paste(paste0("\"", choices, "\""), collapse = " or "), show_value(value)
+    ), call)
+  }
+  value
+}
+
+# The threads that the commands use: those that the environment variable
+# ZAVODUZAD_THREADS sets, else every core. A value that the commands refuse
+# is refused in their words.
 thread_count <- function(call) {
   result <- cpp_thread_count()
   if (!is.null(result$error)) argument_error(result$error, call)

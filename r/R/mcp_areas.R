@@ -1,5 +1,6 @@
 mcp_areas <- function(path, start_year, burn_in = 1, smoothing = c("none", "sma", "exp"),
-                      window = NULL, cores = getOption("zavoduzad.cores", 1L)) {
+                      window = NULL, cores = getOption("zavoduzad.cores"),
+                      on_error = c("stop", "skip")) {
   call <- match.call()
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
@@ -27,13 +28,28 @@ mcp_areas <- function(path, start_year, burn_in = 1, smoothing = c("none", "sma"
                           call)
   }
   cores <- check_cores(cores, call)
+  on_error <- check_choice(on_error, c("stop", "skip"), "on_error", call)
 
-  results <- read_files(path, cores, function(file, threads) {
-    cpp_mcp_areas(file, start_year, burn_in, smoothing, window, threads)
-  }, call)
-  table <- bind_tables(path, results, c("year", "mcp_area"))
+  files <- read_files(path, cores, on_error, area_batch(start_year, burn_in, smoothing, window),
+                      call)
+  table <- bind_tables(files$paths, files$results, c("year", "mcp_area"),
+                       list(year = integer(), mcp_area = numeric()))
   class(table) <- c("zavoduzad_areas", class(table))
-  table
+  warn_failures(keep_failures(table, files), path, call)
+}
+
+# The reader of MCP areas for read_files(): one file after the other, each
+# on all the threads (the library's batch makes range tables only). A
+# function of its own whose environment holds nothing but the arguments,
+# since a future plan sends it to its workers.
+area_batch <- function(start_year, burn_in, smoothing, window) {
+  force(start_year)
+  force(burn_in)
+  force(smoothing)
+  force(window)
+  one_by_one(function(path, threads) {
+    cpp_mcp_areas(path, start_year, burn_in, smoothing, window, threads)
+  })
 }
 
 # The column `area` of version 0.2 is mcp_area, as in range_table(): the old

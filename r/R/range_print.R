@@ -10,6 +10,11 @@ print.zavoduzad_range <- function(x, n = 10, ...) {
   cat(sprintf("A range table: %s, %s, %s\n", count_of(rows, "row"), count_of(length(x), "column"),
               if ("file" %in% names(x)) count_of(length(files), "file") else "no column file"))
   if (length(files) > 0L) cat(files_line(files), sep = "\n")
+  failures <- attr(x, "failures")
+  if (!is.null(failures)) {
+    cat(sprintf("Left out: %s that could not be read (attr(x, \"failures\") lists them)\n",
+                count_of(nrow(failures), "file")))
+  }
   shown <- min(n, rows)
   # The plain data frame, so that this method is not called again.
   plain <- as.data.frame(x)

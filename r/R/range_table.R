@@ -1,19 +1,20 @@
 range_table <- function(path, start_year, edges = NULL,
                         smoothing = c("none", "median", "sma", "exp"), window = NULL,
                         alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
-                        wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
-                        smooth = NULL, ellipse = FALSE) {
+                        wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores"),
+                        on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE) {
   call <- match.call()
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
-  read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
-                   check_flag(wkt, "wkt", call), km, cores, call, ellipse)
+  table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
+                            check_flag(wkt, "wkt", call), km, cores, on_error, call, ellipse)
+  warn_failures(table, path, call)
 }
 
 range_sf <- function(path, start_year, edges = NULL,
                      smoothing = c("none", "median", "sma", "exp"), window = NULL,
                      alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-                     km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL,
-                     ellipse = FALSE) {
+                     km = FALSE, cores = getOption("zavoduzad.cores"),
+                     on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
@@ -22,8 +23,9 @@ range_sf <- function(path, start_year, edges = NULL,
     argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
   })
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent, TRUE,
-                            km, cores, call, ellipse)
+                            km, cores, on_error, call, ellipse)
   units <- attr(table, "units")
+  failures <- attr(table, "failures")
   # A year without occupied patch has no shape: the empty geometry, whose
   # area is 0 as mcp_area is.
   shapes <- table$mcp_wkt
@@ -41,16 +43,18 @@ range_sf <- function(path, start_year, edges = NULL,
   table$mcp <- sf::st_as_sfc(shapes, crs = crs)
   shapes <- sf::st_sf(table, sf_column_name = "mcp")
   if (!is.null(units)) attr(shapes, "units") <- units
-  shapes
+  attr(shapes, "failures") <- failures
+  warn_failures(shapes, path, call)
 }
 
 # The range table of every file for the arguments of range_table(), checked
 # in the name of the user's `call`; `smoothing` as smoothing_choice() gives it.
 # With `km`, the attribute units says that the lengths and the areas are in
 # km and km² (the column names stay the same); without, the table is in the
-# file's coordinate units and has no such attribute.
+# file's coordinate units and has no such attribute. With on_error "skip",
+# the files that failed are in the attribute failures (see keep_failures).
 read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, mcp_percent, wkt,
-                             km, cores, call, ellipse = FALSE) {
+                             km, cores, on_error, call, ellipse = FALSE) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   edges <- edge_vectors(edges, call)
@@ -70,19 +74,30 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
   }
   warn_percent_scale(request$mcp_percent, call)
   cores <- check_cores(cores, call)
+  on_error <- check_choice(on_error, c("stop", "skip"), "on_error", call)
 
-  results <- read_files(path, cores, function(file, threads) {
-    cpp_range_table(file, start_year, request, threads)
-  }, call)
-  tables <- lapply(results, `[[`, "columns")
-  table <- bind_tables(path, tables, names(tables[[1L]]))
+  files <- read_files(path, cores, on_error, range_batch(start_year, request), call)
+  # The columns and units of the request, whichever file was read.
+  shape <- cpp_range_shape(request)
+  table <- bind_tables(files$paths, files$results, names(shape$columns), shape$columns)
   # Text even when no file has a year.
   if (wkt) table$mcp_wkt <- as.character(table$mcp_wkt)
   if (wkt && request$ellipse) table$ellipse_wkt <- as.character(table$ellipse_wkt)
   class(table) <- c("zavoduzad_range", class(table))
   # Only with km: a table in the file's own units stays as it always was.
-  if (request$km) attr(table, "units") <- results[[1L]]$units
-  table
+  if (request$km) attr(table, "units") <- shape$units
+  keep_failures(table, files)
+}
+
+# The reader of range tables for read_files(): a function of its own whose
+# environment holds nothing but the request, since a future plan sends it
+# to its workers.
+range_batch <- function(start_year, request) {
+  force(start_year)
+  force(request)
+  function(paths, threads, keep_going, progress) {
+    cpp_range_tables(paths, start_year, request, threads, keep_going, progress)
+  }
 }
 
 # The edges as three vectors, share, axis ("X" or "Y") and low (TRUE for the

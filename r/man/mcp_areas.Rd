@@ -9,7 +9,8 @@
 }
 \usage{
 mcp_areas(path, start_year, burn_in = 1, smoothing = c("none", "sma", "exp"),
-          window = NULL, cores = getOption("zavoduzad.cores", 1L))
+          window = NULL, cores = getOption("zavoduzad.cores"),
+          on_error = c("stop", "skip"))
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
@@ -22,8 +23,16 @@ mcp_areas(path, start_year, burn_in = 1, smoothing = c("none", "sma", "exp"),
   \item{window}{needed with \code{"sma"} and \code{"exp"}: the number of
     years of each mean (at least 1); for \code{"exp"}, the weight is
     2 / (\code{window} + 1).}
-  \item{cores}{the number of files read at a time (see
-    \link[=zavoduzad-package]{Several files}).}
+  \item{cores}{\code{NULL} (the default, unless the option
+    \code{zavoduzad.cores} is set): spread the files by the user's future
+    plan when one other than sequential is set, else read on as many threads
+    as the commands use; or a number of threads of this process, from 1 to
+    1024, whatever the plan (see \link[=zavoduzad-package]{Several files}).}
+  \item{on_error}{\code{"stop"} (the default): a file that cannot be read
+    stops the call with a \code{zavoduzad_error}; \code{"skip"}: the files
+    that cannot be read are left out and listed in the result's attribute
+    \code{failures}, with one warning (see
+    \link[=zavoduzad-package]{Errors}).}
 }
 \value{
   A data frame with the columns \code{file} (the path), \code{year}

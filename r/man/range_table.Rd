@@ -14,8 +14,8 @@
 range_table(path, start_year, edges = NULL,
             smoothing = c("none", "median", "sma", "exp"), window = NULL,
             alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
-            wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
-            smooth = NULL, ellipse = FALSE)
+            wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores"),
+            on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE)
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
@@ -74,8 +74,16 @@ range_table(path, start_year, edges = NULL,
     count cells of that size. A file without a scale line, or one whose line
     gives no positive size, fails with a \code{zavoduzad_error}. The
     command's \option{--km}.}
-  \item{cores}{the number of files read at a time (see
-    \link[=zavoduzad-package]{Several files}).}
+  \item{cores}{\code{NULL} (the default, unless the option
+    \code{zavoduzad.cores} is set): spread the files by the user's future
+    plan when one other than sequential is set, else read on as many threads
+    as the commands use; or a number of threads of this process, from 1 to
+    1024, whatever the plan (see \link[=zavoduzad-package]{Several files}).}
+  \item{on_error}{\code{"stop"} (the default): a file that cannot be read
+    stops the call with a \code{zavoduzad_error}; \code{"skip"}: the files
+    that cannot be read are left out and listed in the result's attribute
+    \code{failures}, with one warning (see
+    \link[=zavoduzad-package]{Errors}).}
   \item{ellipse}{\code{TRUE} adds each year's standard deviational ellipse
     of the population: \code{ellipse_major} and \code{ellipse_minor}, its
     semi-axes; \code{ellipse_bearing}, the direction of the major axis in

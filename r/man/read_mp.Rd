@@ -7,13 +7,22 @@
   and the scale.
 }
 \usage{
-read_mp(path, start_year, cores = getOption("zavoduzad.cores", 1L))
+read_mp(path, start_year, cores = getOption("zavoduzad.cores"),
+        on_error = c("stop", "skip"))
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
   \item{start_year}{the year of each file's first time step.}
-  \item{cores}{the number of files read at a time (see
-    \link[=zavoduzad-package]{Several files}).}
+  \item{cores}{\code{NULL} (the default, unless the option
+    \code{zavoduzad.cores} is set): spread the files by the user's future
+    plan when one other than sequential is set, else read on as many threads
+    as the commands use; or a number of threads of this process, from 1 to
+    1024, whatever the plan (see \link[=zavoduzad-package]{Several files}).}
+  \item{on_error}{\code{"stop"} (the default): a file that cannot be read
+    stops the call with a \code{zavoduzad_error}; \code{"skip"}: the files
+    that cannot be read are left out and listed in the result's attribute
+    \code{failures}, with one warning (see
+    \link[=zavoduzad-package]{Errors}).}
 }
 \value{
   A list:

@@ -33,7 +33,9 @@
   \code{print(x, n = Inf)}) shows every row, and the rows and columns
   taken from it (\code{x[x$year > 2050, ]}) print in the same way. The
   files are listed as given to \code{\link{range_table}}, the first five of
-  them; \code{unique(x$file)} lists all.
+  them; \code{unique(x$file)} lists all. A table read with
+  \code{on_error = "skip"} that left files out says how many, which its
+  attribute \code{failures} lists.
 
   \code{summary} reads each file's rows in the order of their years,
   whatever order they are in. It takes the columns as they are: the

@@ -45,6 +45,15 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// cpp_most_threads
+int cpp_most_threads();
+RcppExport SEXP _zavoduzad_cpp_most_threads() {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    rcpp_result_gen = Rcpp::wrap(cpp_most_threads());
+    return rcpp_result_gen;
+END_RCPP
+}
 // cpp_thread_count
 Rcpp::List cpp_thread_count();
 RcppExport SEXP _zavoduzad_cpp_thread_count() {
@@ -54,16 +63,28 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
-// cpp_range_table
-Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments, int threads);
-RcppExport SEXP _zavoduzad_cpp_range_table(SEXP pathSEXP, SEXP startYearSEXP, SEXP argumentsSEXP, SEXP threadsSEXP) {
+// cpp_range_tables
+Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear, const Rcpp::List& arguments, int threads, bool keepGoing, SEXP progress);
+RcppExport SEXP _zavoduzad_cpp_range_tables(SEXP pathsSEXP, SEXP startYearSEXP, SEXP argumentsSEXP, SEXP threadsSEXP, SEXP keepGoingSEXP, SEXP progressSEXP) {
 BEGIN_RCPP
     Rcpp::RObject rcpp_result_gen;
-    Rcpp::traits::input_parameter< const std::string& >::type path(pathSEXP);
+    Rcpp::traits::input_parameter< const std::vector<std::string>& >::type paths(pathsSEXP);
     Rcpp::traits::input_parameter< int >::type startYear(startYearSEXP);
     Rcpp::traits::input_parameter< const Rcpp::List& >::type arguments(argumentsSEXP);
     Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
-    rcpp_result_gen = Rcpp::wrap(cpp_range_table(path, startYear, arguments, threads));
+    Rcpp::traits::input_parameter< bool >::type keepGoing(keepGoingSEXP);
+    Rcpp::traits::input_parameter< SEXP >::type progress(progressSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_range_tables(paths, startYear, arguments, threads, keepGoing, progress));
+    return rcpp_result_gen;
+END_RCPP
+}
+// cpp_range_shape
+Rcpp::List cpp_range_shape(const Rcpp::List& arguments);
+RcppExport SEXP _zavoduzad_cpp_range_shape(SEXP argumentsSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::traits::input_parameter< const Rcpp::List& >::type arguments(argumentsSEXP);
+    rcpp_result_gen = Rcpp::wrap(cpp_range_shape(arguments));
     return rcpp_result_gen;
 END_RCPP
 }
@@ -94,8 +115,10 @@ static const R_CallMethodDef CallEntries[] = {
     {"_zavoduzad_cpp_mcp_areas", (DL_FUNC) &_zavoduzad_cpp_mcp_areas, 6},
     {"_zavoduzad_cpp_range_request_problem", (DL_FUNC) &_zavoduzad_cpp_range_request_problem, 1},
     {"_zavoduzad_cpp_percent_scale_warning", (DL_FUNC) &_zavoduzad_cpp_percent_scale_warning, 1},
+    {"_zavoduzad_cpp_most_threads", (DL_FUNC) &_zavoduzad_cpp_most_threads, 0},
     {"_zavoduzad_cpp_thread_count", (DL_FUNC) &_zavoduzad_cpp_thread_count, 0},
-    {"_zavoduzad_cpp_range_table", (DL_FUNC) &_zavoduzad_cpp_range_table, 4},
+    {"_zavoduzad_cpp_range_tables", (DL_FUNC) &_zavoduzad_cpp_range_tables, 6},
+    {"_zavoduzad_cpp_range_shape", (DL_FUNC) &_zavoduzad_cpp_range_shape, 1},
     {"_zavoduzad_cpp_read_mp", (DL_FUNC) &_zavoduzad_cpp_read_mp, 3},
     {"_zavoduzad_cpp_shortest_text", (DL_FUNC) &_zavoduzad_cpp_shortest_text, 1},
     {NULL, NULL, 0}

@@ -1,11 +1,14 @@
 // The package's door to the library: each function takes typed R vectors,
-// reads one MP file with the library's engine and hands the numbers to R as
-// plain vectors, which the R code turns into data frames. A failure of the file comes back as the
-// value list(error = message), and the R code signals it as a condition of
-// class zavoduzad_error; no library exception crosses into R.
+// reads MP files with the library's engine (one file, or a list of them with
+// the library's batch) and hands the numbers to R as plain vectors, which
+// the R code turns into data frames. A failure of a file comes back as its
+// message in the value (list(error = message) for one file), and the R code
+// signals it as a condition of class zavoduzad_error or, when asked to skip
+// failed files, lists it; no library exception crosses into R.
 #include <Rcpp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -31,6 +34,7 @@
 #include "model/TShortestText.h"
 #include "model/TZavoduzadError.h"
 #include "report/TAreaLines.h"
+#include "report/TRangeBatch.h"
 #include "report/TRangeReport.h"
 #include "report/TRangeRequest.h"
 #include "report/TRangeTable.h"
@@ -45,21 +49,71 @@ TParallelism ParallelismFromEnvironment() {
   return TParallelismText::FromVariable(std::getenv(TParallelismText::kVariable));
 }
 
+// What a job tells R's thread while it runs on a thread of its own: how many
+// files it has done, which any of its threads may count, and whether R has
+// given it up (after Ctrl-C, or a progress handler that failed), which it
+// checks before each file. Shared by the job and R's thread, so that a job
+// given up still has it while it ends.
+struct TJobSignals {
+  std::atomic<std::size_t> FilesDone{0};
+  std::atomic<bool> GivenUp{false};
+};
+
+// Calls R's `progress` (NULL for none) on R's thread with `amount`, the files
+// done since the last call, as a progressr progressor takes it.
+class TProgressReport {
+ public:
+  TProgressReport(SEXP progress, const TJobSignals& signals)
+      : progress_(progress), signals_(signals) {}
+
+  void Tell() {
+    const std::size_t done = signals_.FilesDone.load();
+    if (done == told_ || Rf_isNull(progress_)) return;
+    Rcpp::Function progress(progress_);
+    progress(Rcpp::Named("amount") = static_cast<double>(done - told_));
+    told_ = done;
+  }
+
+ private:
+  SEXP progress_;
+  const TJobSignals& signals_;
+  std::size_t told_ = 0;
+};
+
 // job() on a thread of its own, while this thread, R's, lets R act on a
-// Ctrl-C every 50 ms: a read that waits (on a pipe that nobody writes, say)
-// or takes long can then be interrupted. After an interrupt R gets control
-// back at once; the job, left to itself, ends with its read, and its result
-// is dropped. The job owns everything it uses and never calls R.
+// Ctrl-C every 50 ms and tells `progress` of the files done: a read that waits
+// (on a pipe that nobody writes, say) or takes long can then be interrupted.
+// After an interrupt R gets control back at once; the job, told that it is
+// given up, begins no further file, and its result is dropped. The job owns
+// everything it uses and never calls R.
 template <typename TJob>
-auto RunInterruptibly(TJob job) {
+auto RunInterruptibly(TJob job, const std::shared_ptr<TJobSignals>& signals,
+                      SEXP progress = R_NilValue) {
   using TResult = std::invoke_result_t<TJob&>;
   auto task = std::make_shared<std::packaged_task<TResult()>>(std::move(job));
   std::future<TResult> result = task->get_future();
   std::thread([task] { (*task)(); }).detach();
+  struct TGiveUpUnlessDone {
+    TJobSignals& Signals;
+    bool Done = false;
+    ~TGiveUpUnlessDone() {
+      if (!Done) Signals.GivenUp = true;
+    }
+  } giveUp{*signals};
+  TProgressReport report(progress, *signals);
   while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
     Rcpp::checkUserInterrupt();
+    report.Tell();
   }
+  giveUp.Done = true;
+  report.Tell();
   return result.get();  // the job's value, or its exception
+}
+
+// A job of one file, which counts no file.
+template <typename TJob>
+auto RunInterruptibly(TJob job) {
+  return RunInterruptibly(std::move(job), std::make_shared<TJobSignals>());
 }
 
 // make() as R gets it: its list, or list(error = message) after a failure,
@@ -142,6 +196,18 @@ TRangeRequest RequestOf(const Rcpp::List& arguments) {
   request.Ellipse = Rcpp::as<bool>(arguments["ellipse"]);
   request.Km = Rcpp::as<bool>(arguments["km"]);
   return request;
+}
+
+// The columns of `table` as a named list of R vectors.
+Rcpp::List ColumnsOf(const TRangeTable& table) {
+  Rcpp::List columns(table.Columns().size());
+  Rcpp::CharacterVector names(table.Columns().size());
+  for (std::size_t c = 0; c < table.Columns().size(); ++c) {
+    names[c] = table.Columns()[c].Name;
+    columns[c] = std::visit(TColumnVector(), table.Columns()[c].Values);
+  }
+  columns.attr("names") = names;
+  return columns;
 }
 
 // What read_mp() returns of a run: the patches in the order of the file's
@@ -234,6 +300,10 @@ std::string cpp_percent_scale_warning(const std::vector<double>& percents) {
   return request.PercentScaleWarning("'mcp_percent'");
 }
 
+// The most threads that a read may be given.
+// [[Rcpp::export(rng = false)]]
+int cpp_most_threads() { return static_cast<int>(TParallelism::kMostThreads); }
+
 // The threads of a read: those that the environment variable
 // ZAVODUZAD_THREADS sets, as for the commands, else every core; or the
 // message with which the commands refuse the variable.
@@ -245,34 +315,67 @@ Rcpp::List cpp_thread_count() {
   });
 }
 
-// The range table of the MP file at `path` for range_table()'s checked
-// arguments (see RequestOf), read and analysed on `threads` threads:
-// list(columns = named list of columns, units = c(length, area)), or
-// list(error).
+// The files of `paths` (as the library opens them) read and analysed by the
+// library's batch for range_table()'s checked arguments (see RequestOf), on
+// `threads` threads: small files each whole on one thread, a large one on
+// all. list(results, failed, messages): results holds, for each path, the
+// named list of its table's columns, NULL for a file that failed or that
+// was left unread after the first failure (unless `keepGoing`); failed the
+// 1-based positions of the failed files, in order, and messages their
+// messages. `progress` (NULL or an R function) is called on R's thread with
+// the number of files newly done. list(error) for a failure of no file.
 // [[Rcpp::export(rng = false)]]
-Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments,
-                           int threads) {
+Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear,
+                            const Rcpp::List& arguments, int threads, bool keepGoing,
+                            SEXP progress) {
   return ResultOrError([&] {
-    const TRangeRequest request = RequestOf(arguments);
-    const TRangeTable table = RunInterruptibly([=] {
-      const TParallelism parallelism(static_cast<unsigned>(threads));
-      return TRangeReport(
-                 TRunReader::Load(path, startYear, TRun::TContent::kPopulations, parallelism),
-                 request, parallelism)
-          .TakeTable();
-    });
-    Rcpp::List columns(table.Columns().size());
-    Rcpp::CharacterVector names(table.Columns().size());
-    for (std::size_t c = 0; c < table.Columns().size(); ++c) {
-      names[c] = table.Columns()[c].Name;
-      columns[c] = std::visit(TColumnVector(), table.Columns()[c].Values);
+    auto signals = std::make_shared<TJobSignals>();
+    TRangeBatch::TSettings settings;
+    settings.Paths = paths;
+    settings.StartYear = startYear;
+    settings.Request = RequestOf(arguments);
+    settings.Parallelism = TParallelism(static_cast<unsigned>(threads));
+    settings.OnFailure =
+        keepGoing ? TRangeBatch::TOnFailure::kKeepGoing : TRangeBatch::TOnFailure::kStop;
+    settings.Progress = [signals](std::size_t) { ++signals->FilesDone; };
+    settings.Cancel = &signals->GivenUp;
+    const std::vector<TBatchFile> files = RunInterruptibly(
+        [signals, settings = std::move(settings)] { return TRangeBatch::Run(settings); }, signals,
+        progress);
+    Rcpp::List results(paths.size());
+    std::vector<int> failed;
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (files[i].Table) {
+        results[i] = ColumnsOf(*files[i].Table);
+      } else {
+        failed.push_back(static_cast<int>(i) + 1);
+        messages.push_back(files[i].Error);
+      }
     }
-    columns.attr("names") = names;
-    const Rcpp::CharacterVector units = Rcpp::CharacterVector::create(
-        Rcpp::Named("length") = Rcpp::String(request.LengthUnit(), CE_UTF8),
-        Rcpp::Named("area") = Rcpp::String(request.AreaUnit(), CE_UTF8));
-    return Rcpp::List::create(Rcpp::Named("columns") = columns, Rcpp::Named("units") = units);
+    return Rcpp::List::create(Rcpp::Named("results") = results,
+                              Rcpp::Named("failed") = Rcpp::wrap(failed),
+                              Rcpp::Named("messages") = Rcpp::wrap(messages));
   });
+}
+
+// What range_table()'s checked arguments (see RequestOf) give whatever the
+// file: list(columns, units), the columns of a table without a year (a named
+// list of empty vectors of the columns' types) and c(length, area), the
+// units of the lengths and areas.
+// [[Rcpp::export(rng = false)]]
+Rcpp::List cpp_range_shape(const Rcpp::List& arguments) {
+  const TRangeRequest request = RequestOf(arguments);
+  // A run without patch has no scale line, which km needs; km changes no
+  // column.
+  TRangeRequest inFileUnits = request;
+  inFileUnits.Km = false;
+  const Rcpp::CharacterVector units = Rcpp::CharacterVector::create(
+      Rcpp::Named("length") = Rcpp::String(request.LengthUnit(), CE_UTF8),
+      Rcpp::Named("area") = Rcpp::String(request.AreaUnit(), CE_UTF8));
+  return Rcpp::List::create(
+      Rcpp::Named("columns") = ColumnsOf(TRangeReport(TRun(), inFileUnits).Table()),
+      Rcpp::Named("units") = units);
 }
 
 // The patches and populations of an MP file: list(scale, name, x, y,

@@ -13,7 +13,8 @@ test_that("several paths give one data frame, file column first, in the order gi
     stacked <- do.call(rbind, apart)
     rownames(stacked) <- NULL
     expect_equal(as.data.frame(together), as.data.frame(stacked))
-    # The same result on two cores.
+    # The same result on one thread and on two.
+    expect_identical(read(paths, cores = 1), together)
     expect_identical(read(paths, cores = 2), together)
   }
   run <- read_mp(paths[1:2], 2000)
@@ -104,4 +105,79 @@ test_that("a path is a file's: \"~\" is the home folder, \"-\" the file of that 
     expect_identical(conditionMessage(failure),
                      "Cannot open MP file \"./-\": No such file or directory")
   }
+})
+
+test_that("on_error = \"skip\" keeps the files that were read, in order, and lists the others", {
+  good <- c(fixture("range", "moving_north.mp"), example_file(), fixture("range", "outlier.mp"))
+  bad <- c(fixture("broken", "empty.mp"), file.path(tempdir(), "no_such_file.mp"))
+  # Failures first, between and last, each stopping a call that does not skip.
+  paths <- c(bad[[1L]], good[[1L]], good[[2L]], bad[[2L]], good[[3L]], bad[[1L]])
+  reads <- list(
+    mcp_areas = function(paths, ...) mcp_areas(paths, 2000, ...),
+    range_table = function(paths, ...) range_table(paths, 2000, shifts = TRUE, ...),
+    read_mp = function(paths, ...) read_mp(paths, 2000, ...)
+  )
+  for (name in names(reads)) {
+    read <- reads[[name]]
+    for (cores in 1:2) {
+      warnings <- list()
+      result <- withCallingHandlers(
+        read(paths, cores = cores, on_error = "skip"),
+        warning = function(w) {
+          warnings[[length(warnings) + 1L]] <<- w
+          invokeRestart("muffleWarning")
+        }
+      )
+      failures <- attr(result, "failures")
+      expect_identical(failures$file, paths[c(1L, 4L, 6L)], info = name)
+      expect_identical(failures$message, vapply(paths[c(1L, 4L, 6L)], function(path) {
+        conditionMessage(condition_of(read(path)))
+      }, "", USE.NAMES = FALSE), info = name)
+      # One warning that counts the failures and says where they are.
+      expect_length(warnings, 1L)
+      expect_s3_class(warnings[[1L]], "zavoduzad_skip_warning")
+      expect_identical(conditionMessage(warnings[[1L]]), paste(
+        "3 of 6 files could not be read and are left out:",
+        "attr(<result>, \"failures\") gives their files and messages"
+      ))
+      expect_identical(conditionCall(warnings[[1L]])[[1L]], as.name(name))
+      if (name == "range_table") {
+        expect_match(capture.output(print(result)),
+                     "^Left out: 3 files that could not be read \\(attr\\(x, \"failures\"\\) lists them\\)$",
+                     all = FALSE)
+      }
+      # The rest as the good files alone give it.
+      attr(result, "failures") <- NULL
+      expect_identical(result, read(good, cores = cores), info = name)
+    }
+    # Nothing failed: no attribute, no warning.
+    expect_null(attr(expect_silent(read(good, on_error = "skip")), "failures"))
+    # "stop" is the error of the first failure, as without on_error.
+    failure <- condition_of(read(paths[-1L], on_error = "stop"))
+    expect_s3_class(failure, "zavoduzad_error")
+    expect_identical(failure$file, bad[[2L]])
+  }
+})
+
+test_that("on_error = \"skip\" with every file failing gives the columns without rows", {
+  bad <- c(fixture("broken", "empty.mp"), fixture("broken", "three_years.mp"))
+  quietly <- function(expr) suppressWarnings(expr, classes = "zavoduzad_skip_warning")
+  file <- example_file()
+  table <- quietly(range_table(bad, 2147483647, edges = "0.5,Y,low", mcp_percent = 50, wkt = TRUE,
+                               km = TRUE, on_error = "skip"))
+  expected <- range_table(file, 2000, edges = "0.5,Y,low", mcp_percent = 50, wkt = TRUE, km = TRUE)
+  expect_identical(attr(table, "failures")$file, bad)
+  attr(table, "failures") <- NULL
+  expect_identical(table, expected[0L, ])
+  expect_identical(attr(table, "units"), attr(expected, "units"))
+  areas <- quietly(mcp_areas(bad, 2147483647, on_error = "skip"))
+  attr(areas, "failures") <- NULL
+  expect_identical(as.data.frame(areas), as.data.frame(mcp_areas(file, 2000))[0L, ])
+  run <- quietly(read_mp(bad, 2147483647, on_error = "skip"))
+  expect_identical(attr(run, "failures")$file, bad)
+  expected <- read_mp(file, 2000)
+  expect_identical(run$patches, expected$patches[0L, ])
+  expect_identical(run$populations, expected$populations[0L, ])
+  expect_length(run$matrices, 0L)
+  expect_length(run$scale, 0L)
 })
