@@ -220,9 +220,9 @@ const TOption kOptions[] = {
      .Apply = AddMcpPercent},
     {.Name = "--baseline",
      .Value = "YEAR | first",
-     .Help = "add the patches gained, lost and kept since YEAR (or the first year\n"
-             "with an occupied patch), the change in occupied patches and the\n"
-             "overlap of each year's MCP with YEAR's",
+     .Help = "add the patches gained, lost and kept since YEAR (first: the first\n"
+             "year with an occupied patch), the change in occupied patches and\n"
+             "the overlap of each year's MCP with YEAR's",
      .Apply = SetBaseline},
     {.Name = "--occupied-above",
      .Value = "N",
