@@ -57,6 +57,23 @@ bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& out
   return true;
 }
 
+// Whether an edge of `first` has all of `second` on its outer side or on
+// its line: then the two share no area (the separating axis of convex
+// polygons), judged exactly, so that polygons that only touch give 0 and
+// not the sliver that rounded crossing points could leave.
+bool EdgeSeparates(const std::vector<TPoint>& first, const std::vector<TPoint>& second,
+                   const TPlaneFrame& frame) {
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const TPoint& from = first[i];
+    const TPoint& to = first[(i + 1) % first.size()];
+    if (std::all_of(second.begin(), second.end(),
+                    [&](const TPoint& p) { return SideOf(frame, from, to, p) <= 0; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The point where the segment from `s` to `e` crosses a line that they lie
 // strictly on either side of, `fromS` and `fromE` their distances from it
 // (in any one measure). It is kept within the segment's box, whatever the
@@ -103,6 +120,7 @@ double TPointTools::FindConvexOverlapArea(const std::vector<TPoint>& first,
   if (a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY) return 0.0;
   const TPlaneFrame frame = TPlaneFrame::ForBox(std::min(a.MinX, b.MinX), std::max(a.MaxX, b.MaxX),
                                                 std::min(a.MinY, b.MinY), std::max(a.MaxY, b.MaxY));
+  if (EdgeSeparates(first, second, frame) || EdgeSeparates(second, first, frame)) return 0.0;
   const double firstArea = FindConvexPolygonArea(first);
   const double secondArea = FindConvexPolygonArea(second);
   if (LiesWithin(first, second, frame)) return firstArea;
