@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -37,21 +38,30 @@ bool AllFinite(const std::vector<TPoint>& polygon) {
                      [](const TPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
 }
 
+// The frame of the box around the given points. Each test takes the frame
+// of its own points: in the frame of both polygons, whose extent may reach
+// the largest doubles, the differences between near points would be scaled
+// down so far that their products vanish below the smallest double.
+TPlaneFrame FrameOf(std::initializer_list<TPoint> points) {
+  TBox box;
+  for (const TPoint& p : points) box.Add(p);
+  return TPlaneFrame::ForBox(box.MinX, box.MaxX, box.MinY, box.MaxY);
+}
+
 // The sign of the side of the line from `from` to `to` on which `p` lies:
 // 1 left (inside a counter-clockwise polygon), 0 on it, -1 right; exact.
-int SideOf(const TPlaneFrame& frame, const TPoint& from, const TPoint& to, const TPoint& p) {
-  const double orientation = frame.Orientation<true>(from, to, p);
+int SideOf(const TPoint& from, const TPoint& to, const TPoint& p) {
+  const double orientation = FrameOf({from, to, p}).Orientation<true>(from, to, p);
   return (orientation > 0) - (orientation < 0);
 }
 
 // Whether every corner of `inner` lies inside or on the convex `outer`.
-bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& outer,
-                const TPlaneFrame& frame) {
+bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& outer) {
   for (std::size_t i = 0; i < outer.size(); ++i) {
     const TPoint& from = outer[i];
     const TPoint& to = outer[(i + 1) % outer.size()];
     for (const TPoint& p : inner) {
-      if (SideOf(frame, from, to, p) < 0) return false;
+      if (SideOf(from, to, p) < 0) return false;
     }
   }
   return true;
@@ -61,49 +71,66 @@ bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& out
 // its line: then the two share no area (the separating axis of convex
 // polygons), judged exactly, so that polygons that only touch give 0 and
 // not the sliver that rounded crossing points could leave.
-bool EdgeSeparates(const std::vector<TPoint>& first, const std::vector<TPoint>& second,
-                   const TPlaneFrame& frame) {
+bool EdgeSeparates(const std::vector<TPoint>& first, const std::vector<TPoint>& second) {
   for (std::size_t i = 0; i < first.size(); ++i) {
     const TPoint& from = first[i];
     const TPoint& to = first[(i + 1) % first.size()];
     if (std::all_of(second.begin(), second.end(),
-                    [&](const TPoint& p) { return SideOf(frame, from, to, p) <= 0; })) {
+                    [&](const TPoint& p) { return SideOf(from, to, p) <= 0; })) {
       return true;
     }
   }
   return false;
 }
 
+// The distance of `p` from the line from `from` to `to`, times the length
+// of that segment: the size of the cross product, in long double, whose
+// wider exponent (where the platform has one) holds every product of two
+// differences of doubles, neither overflowing nor vanishing; its sign is
+// SideOf's business.
+long double Distance(const TPoint& from, const TPoint& to, const TPoint& p) {
+  using TLong = long double;
+  const TLong ax = TLong{to.X} - TLong{from.X};
+  const TLong ay = TLong{to.Y} - TLong{from.Y};
+  const TLong bx = TLong{p.X} - TLong{from.X};
+  const TLong by = TLong{p.Y} - TLong{from.Y};
+  return std::fabs(ax * by - ay * bx);
+}
+
 // The point where the segment from `s` to `e` crosses a line that they lie
 // strictly on either side of, `fromS` and `fromE` their distances from it
-// (in any one measure). It is kept within the segment's box, whatever the
-// rounding.
-TPoint Crossing(const TPoint& s, const TPoint& e, double fromS, double fromE) {
-  const double sum = fromS + fromE;
-  const double t = sum > 0 && std::isfinite(sum) ? fromS / sum : 0.5;
+// (in any one measure). It is measured from the nearer end, whose share of
+// the way is the smaller: from the farther one, a share near 1 would cancel
+// the digits of a long segment. It is kept within the segment's box,
+// whatever the rounding.
+TPoint Crossing(const TPoint& s, const TPoint& e, long double fromS, long double fromE) {
+  const long double sum = fromS + fromE;
+  const bool fromStart = fromS <= fromE;
+  const TPoint& near = fromStart ? s : e;
+  const TPoint& far = fromStart ? e : s;
+  const double t =
+      sum > 0 && std::isfinite(sum) ? static_cast<double>((fromStart ? fromS : fromE) / sum) : 0.5;
   const auto between = [t](double a, double b) {
-    const double difference = b - a;
-    const double at = std::isfinite(difference) ? a + t * difference
-                                                : a * (1 - t) + b * t;  // a span past the doubles
-    return std::clamp(at, std::min(a, b), std::max(a, b));
+    const long double at = static_cast<long double>(a) +
+                           t * (static_cast<long double>(b) - static_cast<long double>(a));
+    return std::clamp(static_cast<double>(at), std::min(a, b), std::max(a, b));
   };
-  return {between(s.X, e.X), between(s.Y, e.Y)};
+  return {between(near.X, far.X), between(near.Y, far.Y)};
 }
 
 // `polygon` cut to the left of the line from `from` to `to` (Sutherland and
 // Hodgman's step), into `out`.
 void ClipByEdge(const std::vector<TPoint>& polygon, const TPoint& from, const TPoint& to,
-                const TPlaneFrame& frame, std::vector<TPoint>& out) {
+                std::vector<TPoint>& out) {
   out.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const TPoint& s = polygon[i];
     const TPoint& e = polygon[(i + 1) % polygon.size()];
-    const int sideS = SideOf(frame, from, to, s);
-    const int sideE = SideOf(frame, from, to, e);
+    const int sideS = SideOf(from, to, s);
+    const int sideE = SideOf(from, to, e);
     if (sideS >= 0) out.push_back(s);
     if (sideS * sideE < 0) {
-      out.push_back(
-          Crossing(s, e, std::fabs(frame.Cross(from, to, s)), std::fabs(frame.Cross(from, to, e))));
+      out.push_back(Crossing(s, e, Distance(from, to, s), Distance(from, to, e)));
     }
   }
 }
@@ -118,17 +145,15 @@ double TPointTools::FindConvexOverlapArea(const std::vector<TPoint>& first,
   const TBox b = BoxOf(second);
   // Boxes apart, or meeting only along a side: no area in common.
   if (a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY) return 0.0;
-  const TPlaneFrame frame = TPlaneFrame::ForBox(std::min(a.MinX, b.MinX), std::max(a.MaxX, b.MaxX),
-                                                std::min(a.MinY, b.MinY), std::max(a.MaxY, b.MaxY));
-  if (EdgeSeparates(first, second, frame) || EdgeSeparates(second, first, frame)) return 0.0;
+  if (EdgeSeparates(first, second) || EdgeSeparates(second, first)) return 0.0;
   const double firstArea = FindConvexPolygonArea(first);
   const double secondArea = FindConvexPolygonArea(second);
-  if (LiesWithin(first, second, frame)) return firstArea;
-  if (LiesWithin(second, first, frame)) return secondArea;
+  if (LiesWithin(first, second)) return firstArea;
+  if (LiesWithin(second, first)) return secondArea;
   std::vector<TPoint> clipped = first;
   std::vector<TPoint> next;
   for (std::size_t i = 0; i < second.size() && clipped.size() >= 3; ++i) {
-    ClipByEdge(clipped, second[i], second[(i + 1) % second.size()], frame, next);
+    ClipByEdge(clipped, second[i], second[(i + 1) % second.size()], next);
     std::swap(clipped, next);
   }
   if (clipped.size() < 3) return 0.0;

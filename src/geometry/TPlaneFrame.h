@@ -56,15 +56,6 @@ class TPlaneFrame {
     return sameSign ? ExactOrientation(o, a, b) : estimate;
   }
 
-  // The cross product (a - o) x (b - o) in the frame's scale, rounded: a
-  // size to compare with others of the same frame, such as the distances of
-  // two points from one line. Its sign may be wrong where it is near 0; the
-  // sign is Orientation's.
-  double Cross(const TPoint& o, const TPoint& a, const TPoint& b) const {
-    return Difference<true>(a.X, o.X, scaleX_) * Difference<true>(b.Y, o.Y, scaleY_) -
-           Difference<true>(a.Y, o.Y, scaleY_) * Difference<true>(b.X, o.X, scaleX_);
-  }
-
   // Twice the signed area of the polygon `vertices[0..n)` (positive when the
   // vertices run counter-clockwise), in the frame's scale: the exact value
   // rounded once to the nearest double. It is the sum of the cross products
