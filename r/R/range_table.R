@@ -1,18 +1,19 @@
 range_table <- function(path, start_year, edges = NULL,
                         smoothing = c("none", "median", "sma", "exp"), window = NULL,
                         alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
-                        wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores", 1L),
-                        smooth = NULL) {
+                        wkt = FALSE, km = FALSE, baseline = NULL, occupied_above = 0,
+                        cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
   call <- match.call()
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
   read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
-                   check_flag(wkt, "wkt", call), km, cores, call)
+                   check_flag(wkt, "wkt", call), km, cores, call, baseline, occupied_above)
 }
 
 range_sf <- function(path, start_year, edges = NULL,
                      smoothing = c("none", "median", "sma", "exp"), window = NULL,
                      alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-                     km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
+                     km = FALSE, baseline = NULL, occupied_above = 0,
+                     cores = getOption("zavoduzad.cores", 1L), smooth = NULL) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
@@ -21,7 +22,7 @@ range_sf <- function(path, start_year, edges = NULL,
     argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
   })
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent, TRUE,
-                            km, cores, call)
+                            km, cores, call, baseline, occupied_above)
   units <- attr(table, "units")
   # A year without occupied patch has no shape: the empty geometry, whose
   # area is 0 as mcp_area is.
@@ -41,7 +42,7 @@ range_sf <- function(path, start_year, edges = NULL,
 # km and km² (the column names stay the same); without, the table is in the
 # file's coordinate units and has no such attribute.
 read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, mcp_percent, wkt,
-                             km, cores, call) {
+                             km, cores, call, baseline = NULL, occupied_above = 0) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   edges <- edge_vectors(edges, call)
@@ -52,7 +53,9 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
     shifts = check_flag(shifts, "shifts", call),
     mcp_percent = check_percents(mcp_percent, call),
     wkt = wkt,
-    km = check_flag(km, "km", call)
+    km = check_flag(km, "km", call),
+    baseline = check_baseline(baseline, call),
+    occupied_above = check_number(occupied_above, "occupied_above", call)
   )
   problem <- cpp_range_request_problem(request)
   if (length(problem) > 0L) {
@@ -122,6 +125,21 @@ edge_vectors <- function(edges, call) {
     )
   }
   list(share = as.numeric(parts$share), axis = parts$axis, low = parts$end == "low")
+}
+
+# The baseline of the change columns: NULL (none), "first" (the first year
+# with an occupied patch) or a year, a whole number (as a double, which the
+# library checks against the years a table can have).
+check_baseline <- function(baseline, call) {
+  if (is.null(baseline) || identical(baseline, "first")) return(baseline)
+  if (!is.numeric(baseline) || length(baseline) != 1L || !is.finite(baseline) ||
+      baseline != round(baseline) || abs(baseline) > 2^53) {
+    argument_error(paste0(
+      "'baseline' must be NULL, \"first\" or a single whole number (a year), not ",
+      show_value(baseline)
+    ), call)
+  }
+  as.numeric(baseline)
 }
 
 # The percents of the percent MCPs: NULL or numbers, as doubles.

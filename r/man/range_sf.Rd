@@ -13,10 +13,11 @@
 range_sf(path, start_year, edges = NULL,
          smoothing = c("none", "median", "sma", "exp"), window = NULL,
          alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
-         km = FALSE, cores = getOption("zavoduzad.cores", 1L), smooth = NULL)
+         km = FALSE, baseline = NULL, occupied_above = 0,
+         cores = getOption("zavoduzad.cores", 1L), smooth = NULL)
 }
 \arguments{
-  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, cores, smooth}{as
+  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, baseline, occupied_above, cores, smooth}{as
     for \code{\link{range_table}}.}
   \item{crs}{the coordinate reference system of the shapes, anything that
     \code{sf::st_crs()} takes: an EPSG code such as \code{3035}, a text

@@ -115,7 +115,8 @@ struct TColumnVector {
 // The request of range_table(), from the list that its R code makes of the
 // checked arguments: clean (NULL or a whole number), edge_share, edge_axis
 // ("X" or "Y") and edge_low (one element per edge), smoothing ("none",
-// "median", "sma" or "exp"), window, alpha, shifts, mcp_percent and wkt.
+// "median", "sma" or "exp"), window, alpha, shifts, mcp_percent, wkt, km,
+// baseline (NULL, "first" or a year) and occupied_above.
 TRangeRequest RequestOf(const Rcpp::List& arguments) {
   TRangeRequest request;
   if (!Rf_isNull(arguments["clean"])) {
@@ -139,6 +140,15 @@ TRangeRequest RequestOf(const Rcpp::List& arguments) {
   request.McpPercents = Rcpp::as<std::vector<double>>(arguments["mcp_percent"]);
   request.Wkt = Rcpp::as<bool>(arguments["wkt"]);
   request.Km = Rcpp::as<bool>(arguments["km"]);
+  // NULL, "first" or a whole number of at most 2^53 in size.
+  const SEXP baseline = arguments["baseline"];
+  if (!Rf_isNull(baseline)) {
+    request.Baseline = TRangeRequest::TBaseline{};
+    if (Rf_isNumeric(baseline)) {
+      request.Baseline->Year = static_cast<int64_t>(Rcpp::as<double>(baseline));
+    }
+  }
+  request.OccupiedAbove = Rcpp::as<double>(arguments["occupied_above"]);
   return request;
 }
 

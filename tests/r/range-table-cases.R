@@ -19,5 +19,10 @@ range_table_cases <- list(
        r = list(wkt = TRUE, clean = 2, mcp_percent = 100)),
   list(command = c("--mcp-percent", "0.5"), r = list(mcp_percent = 0.5)),
   list(command = c("--km", "--edge", "0.1,Y,high", "--shifts", "--mcp-percent", "50", "--wkt"),
-       r = list(km = TRUE, edges = "0.1,Y,high", shifts = TRUE, mcp_percent = 50, wkt = TRUE))
+       r = list(km = TRUE, edges = "0.1,Y,high", shifts = TRUE, mcp_percent = 50, wkt = TRUE)),
+  list(command = c("--baseline", "first", "--occupied-above", "5", "--wkt"),
+       r = list(baseline = "first", occupied_above = 5, wkt = TRUE)),
+  list(command = c("--baseline", "2003", "--clean", "1"), r = list(baseline = 2003, clean = 1)),
+  list(command = c("--occupied-above", "0.5", "--mcp-percent", "50", "--baseline", "first"),
+       r = list(occupied_above = 0.5, mcp_percent = 50, baseline = "first"))
 )
