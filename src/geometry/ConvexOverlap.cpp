@@ -137,27 +137,34 @@ void ClipByEdge(const std::vector<TPoint>& polygon, const TPoint& from, const TP
 
 }  // namespace
 
-double TPointTools::FindConvexOverlapArea(const std::vector<TPoint>& first,
-                                          const std::vector<TPoint>& second) {
-  if (first.size() < 3 || second.size() < 3) return 0.0;
-  if (!AllFinite(first) || !AllFinite(second)) return std::numeric_limits<double>::quiet_NaN();
+std::vector<TPoint> TPointTools::FindConvexOverlap(const std::vector<TPoint>& first,
+                                                   const std::vector<TPoint>& second) {
+  if (first.size() < 3 || second.size() < 3 || !AllFinite(first) || !AllFinite(second)) return {};
   const TBox a = BoxOf(first);
   const TBox b = BoxOf(second);
   // Boxes apart, or meeting only along a side: no area in common.
-  if (a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY) return 0.0;
-  if (EdgeSeparates(first, second) || EdgeSeparates(second, first)) return 0.0;
-  const double firstArea = FindConvexPolygonArea(first);
-  const double secondArea = FindConvexPolygonArea(second);
-  if (LiesWithin(first, second)) return firstArea;
-  if (LiesWithin(second, first)) return secondArea;
+  if (a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY) return {};
+  if (EdgeSeparates(first, second) || EdgeSeparates(second, first)) return {};
+  if (LiesWithin(first, second)) return first;
+  if (LiesWithin(second, first)) return second;
   std::vector<TPoint> clipped = first;
   std::vector<TPoint> next;
   for (std::size_t i = 0; i < second.size() && clipped.size() >= 3; ++i) {
     ClipByEdge(clipped, second[i], second[(i + 1) % second.size()], next);
     std::swap(clipped, next);
   }
-  if (clipped.size() < 3) return 0.0;
-  return std::min({FindConvexPolygonArea(clipped), firstArea, secondArea});
+  if (clipped.size() < 3) return {};
+  return clipped;
+}
+
+double TPointTools::FindConvexOverlapArea(const std::vector<TPoint>& first,
+                                          const std::vector<TPoint>& second) {
+  if (first.size() < 3 || second.size() < 3) return 0.0;
+  if (!AllFinite(first) || !AllFinite(second)) return std::numeric_limits<double>::quiet_NaN();
+  const std::vector<TPoint> overlap = FindConvexOverlap(first, second);
+  if (overlap.empty()) return 0.0;
+  return std::min({FindConvexPolygonArea(overlap), FindConvexPolygonArea(first),
+                   FindConvexPolygonArea(second)});
 }
 
 }  // namespace zavoduzad

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "geometry/TPointTools.h"
 #include "io/TRunReader.h"
 #include "model/TZavoduzadError.h"
+#include "report/TRangePicture.h"
 #include "report/TRangeReport.h"
+#include "report/TRangeSvg.h"
 
 namespace zavoduzad {
 namespace {
@@ -101,6 +105,37 @@ TEST(RangeChangeReportTest, OverlapInKm) {
   }
   EXPECT_EQ(plainOverlap[2], 6);  // 2002 against itself: its triangle
   EXPECT_EQ(plainOverlap[6], 6);  // the rectangle of 2006 holds it
+}
+
+// With a baseline the picture outlines the baseline's MCP and shades its
+// overlap with the last year's: the squares [0, 4]^2 of 2000 and [2, 6]^2 of
+// 2001 overlap in [2, 4]^2.
+TEST(RangeChangeReportTest, PictureOutlinesTheBaselineAndShadesTheOverlap) {
+  const std::string text =
+      "a,0,0.KCH\nb,4,0\nc,4,4\nd,0,4\ne,2,2\nf,6,2\ng,6,6\nh,2,6\nMigration\nPop. ALL\n"
+      "t\nt\nPop. 1\n1\n0\nPop. 2\n1\n0\nPop. 3\n1\n0\nPop. 4\n1\n0\nPop. 5\n0\n1\n"
+      "Pop. 6\n0\n1\nPop. 7\n0\n1\nPop. 8\n0\n1\n";
+  TRangeRequest request;
+  request.Baseline = TRangeRequest::TBaseline{};
+  std::istringstream stream(text);
+  const TRangeReport report(TRunReader::Load(stream, 2000, TRun::TContent::kPopulations), request);
+  const TRangePicture picture =
+      TRangePicture::Of(report.Table(), report.Run(), request, "squares.mp");
+  EXPECT_EQ(picture.BaselineYear, 2000);
+  EXPECT_EQ(picture.BaselineHull, (std::vector<TPoint>{{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
+  EXPECT_EQ(TPointTools::FindConvexPolygonArea(picture.LastOverlap), 4);
+  const std::string svg = TRangeSvg::Draw(picture);
+  EXPECT_NE(svg.find("<polygon class=\"overlap\" data-year=\"2001\""), std::string::npos);
+  EXPECT_NE(svg.find("<polygon class=\"baseline-hull\" data-year=\"2000\""), std::string::npos);
+  EXPECT_NE(svg.find(">MCP of the baseline year, 2000, dashed<"), std::string::npos);
+  EXPECT_NE(svg.find(">overlap of 2001's MCP with the baseline's<"), std::string::npos);
+
+  std::istringstream again(text);
+  const TRangeReport plain(TRunReader::Load(again, 2000, TRun::TContent::kPopulations), {});
+  const std::string without =
+      TRangeSvg::Draw(TRangePicture::Of(plain.Table(), plain.Run(), {}, "squares.mp"));
+  EXPECT_EQ(without.find("baseline"), std::string::npos);
+  EXPECT_EQ(without.find("overlap"), std::string::npos);
 }
 
 }  // namespace

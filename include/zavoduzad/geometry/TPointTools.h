@@ -75,6 +75,13 @@ class TPointTools {
   // polygon's area. A corner with a coordinate that is not finite gives NaN.
   static double FindConvexOverlapArea(const std::vector<TPoint>& first,
                                       const std::vector<TPoint>& second);
+
+  // The polygon whose area FindConvexOverlapArea gives: the corners of the
+  // overlap counter-clockwise (one of the two polygons itself, unchanged,
+  // where it lies within the other); empty where the polygons share no area
+  // or a corner is not finite.
+  static std::vector<TPoint> FindConvexOverlap(const std::vector<TPoint>& first,
+                                               const std::vector<TPoint>& second);
 };
 
 }  // namespace zavoduzad
