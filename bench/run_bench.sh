@@ -461,6 +461,11 @@ input 20000 200 uniform 0.5
 added_case wkt "Zavoduzad-range --wkt" 2.0 --wkt
 added_case mcp-percent "Zavoduzad-range --mcp-percent 95" 2.0 --mcp-percent 95
 added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
+# The change against a baseline (one more walk over the occupancy and the
+# yearly hulls clipped by the baseline's) and an occupancy threshold above 0
+# (one more bit a value), each against the plain table.
+added_case baseline "Zavoduzad-range --shifts --baseline first" 1.3 --shifts --baseline first
+added_case occupied-above "Zavoduzad-range --occupied-above 50" 1.3 --occupied-above 50
 peak_memory memory 16 value "$zavoduzad" "$file" 2000 ,
 
 # A long patch list without populations: the patches alone, names, positions and their

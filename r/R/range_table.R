@@ -74,6 +74,13 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
   class(table) <- c("zavoduzad_range", class(table))
   # Only with km: a table in the file's own units stays as it always was.
   if (request$km) attr(table, "units") <- results[[1L]]$units
+  # With a baseline, the shapes that plot() draws: per file, the baseline's
+  # MCP and its overlap with the last year's (corner matrices).
+  if (!is.null(request$baseline)) {
+    shapes <- lapply(results, `[[`, "baseline")
+    names(shapes) <- path
+    attr(table, "baseline_shapes") <- shapes[lengths(shapes) > 0L]
+  }
   table
 }
 

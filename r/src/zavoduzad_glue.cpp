@@ -31,6 +31,7 @@
 #include "model/TShortestText.h"
 #include "model/TZavoduzadError.h"
 #include "report/TAreaLines.h"
+#include "report/TRangePicture.h"
 #include "report/TRangeReport.h"
 #include "report/TRangeRequest.h"
 #include "report/TRangeTable.h"
@@ -111,6 +112,16 @@ struct TColumnVector {
     return column;
   }
 };
+
+// Corners as a two-column matrix, x and y, a row each.
+Rcpp::NumericMatrix CornersOf(const std::vector<TPoint>& corners) {
+  Rcpp::NumericMatrix matrix(static_cast<int>(corners.size()), 2);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    matrix(static_cast<int>(i), 0) = corners[i].X;
+    matrix(static_cast<int>(i), 1) = corners[i].Y;
+  }
+  return matrix;
+}
 
 // The request of range_table(), from the list that its R code makes of the
 // checked arguments: clean (NULL or a whole number), edge_share, edge_axis
@@ -255,20 +266,32 @@ Rcpp::List cpp_thread_count() {
 
 // The range table of the MP file at `path` for range_table()'s checked
 // arguments (see RequestOf), read and analysed on `threads` threads:
-// list(columns = named list of columns, units = c(length, area)), or
-// list(error).
+// list(columns = named list of columns, units = c(length, area), baseline),
+// or list(error). With a baseline, `baseline` is list(year, hull,
+// overlap_year, overlap): the baseline's MCP and its overlap with the last
+// year's, each a matrix of corners; an empty list without (or without years).
 // [[Rcpp::export(rng = false)]]
 Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::List& arguments,
                            int threads) {
   return ResultOrError([&] {
     const TRangeRequest request = RequestOf(arguments);
-    const TRangeTable table = RunInterruptibly([=] {
+    // The table, and with a baseline the shapes that plot() draws of it.
+    struct TTableAndShapes {
+      TRangeTable Table;
+      std::optional<TRangePicture> Picture;
+    };
+    const TTableAndShapes result = RunInterruptibly([=] {
       const TParallelism parallelism(static_cast<unsigned>(threads));
-      return TRangeReport(
-                 TRunReader::Load(path, startYear, TRun::TContent::kPopulations, parallelism),
-                 request, parallelism)
-          .TakeTable();
+      TRangeReport report(
+          TRunReader::Load(path, startYear, TRun::TContent::kPopulations, parallelism), request,
+          parallelism);
+      std::optional<TRangePicture> picture;
+      if (request.Baseline) {
+        picture = TRangePicture::Of(report.Table(), report.Run(), request, path, parallelism);
+      }
+      return TTableAndShapes{report.TakeTable(), std::move(picture)};
     });
+    const TRangeTable& table = result.Table;
     Rcpp::List columns(table.Columns().size());
     Rcpp::CharacterVector names(table.Columns().size());
     for (std::size_t c = 0; c < table.Columns().size(); ++c) {
@@ -279,7 +302,16 @@ Rcpp::List cpp_range_table(const std::string& path, int startYear, const Rcpp::L
     const Rcpp::CharacterVector units = Rcpp::CharacterVector::create(
         Rcpp::Named("length") = Rcpp::String(request.LengthUnit(), CE_UTF8),
         Rcpp::Named("area") = Rcpp::String(request.AreaUnit(), CE_UTF8));
-    return Rcpp::List::create(Rcpp::Named("columns") = columns, Rcpp::Named("units") = units);
+    Rcpp::List baseline;
+    if (result.Picture && result.Picture->BaselineYear) {
+      baseline =
+          Rcpp::List::create(Rcpp::Named("year") = *result.Picture->BaselineYear,
+                             Rcpp::Named("hull") = CornersOf(result.Picture->BaselineHull),
+                             Rcpp::Named("overlap_year") = result.Picture->Years.back(),
+                             Rcpp::Named("overlap") = CornersOf(result.Picture->LastOverlap));
+    }
+    return Rcpp::List::create(Rcpp::Named("columns") = columns, Rcpp::Named("units") = units,
+                              Rcpp::Named("baseline") = baseline);
   });
 }
 

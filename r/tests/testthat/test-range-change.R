@@ -59,3 +59,29 @@ test_that("a baseline or threshold that cannot be is refused", {
   expect_error(range_table(squares(), 1999, occupied_above = NA), "'occupied_above' must be",
                class = "zavoduzad_argument_error")
 })
+
+test_that("with a baseline, plot() draws its MCP and the overlap of the last year", {
+  table <- range_table(squares(), 1999, baseline = 2001)
+  shapes <- attr(table, "baseline_shapes")[[squares()]]
+  expect_identical(shapes$year, 2001L)
+  expect_identical(unname(shapes$hull), matrix(c(2, 6, 6, 2, 2, 2, 6, 6), ncol = 2L))
+  # The last year, 2005, has no MCP: nothing to shade.
+  expect_identical(nrow(shapes$overlap), 0L)
+  file <- tempfile(fileext = ".pdf")
+  on.exit(unlink(file))
+  grDevices::pdf(file)
+  expect_invisible(plot(table))
+  grDevices::dev.off()
+  expect_gt(file.size(file), 1000)
+  # The squares [0, 4]^2 of 2000 and [2, 6]^2 of 2001 overlap in [2, 4]^2.
+  two_years <- tempfile(fileext = ".mp")
+  on.exit(unlink(two_years), add = TRUE)
+  writeLines(c("a,0,0.KCH", "b,4,0", "c,4,4", "d,0,4", "e,2,2", "f,6,2", "g,6,6", "h,2,6",
+               "Migration", "Pop. ALL", "t", "t",
+               paste0("Pop. ", 1:8, "\n", rep(c("1\n0", "0\n1"), each = 4L))), two_years)
+  shapes <- attr(range_table(two_years, 2000, baseline = "first"), "baseline_shapes")[[1L]]
+  expect_identical(shapes$overlap_year, 2001L)
+  overlap <- shapes$overlap
+  expect_equal(sort(unique(overlap[, 1L])), c(2, 4))
+  expect_equal(sort(unique(overlap[, 2L])), c(2, 4))
+})
