@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "analysis/RunGrid.h"
-#include "analysis/RunRanges.h"
 #include "analysis/TRunTools.h"
 #include "geometry/TPointTools.h"
 #include "model/TZavoduzadError.h"
@@ -47,32 +46,30 @@ TRunChange TRunTools::ChangeAgainst(const TRun& run, std::size_t baselineIndex,
   change.Gained.assign(years, 0);
   change.Lost.assign(years, 0);
   change.Kept.assign(years, 0);
-  // Every patch counts, whether or not it has a position: the counts add up
-  // to those of occupied_patches.
-  ForYearRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
-      if (!run.HoldsYears(slot)) continue;
-      const int64_t was = baseline[slot];
-      run.ForEachYearOccupancy(slot, begin, end - begin, [&](std::size_t year, bool occupied) {
+  change.BaselineHull = HullOf(run, baseline);
+  const double baselineArea = TPointTools::FindConvexPolygonArea(change.BaselineHull);
+  change.McpAreas.assign(years, 0.0);
+  change.OverlapAreas.assign(years, 0.0);
+  // The patches are counted while the grid is filled, every patch whether
+  // or not it has a position, so that the counts add up to those of
+  // occupied_patches.
+  ForEachOccupancyOfRun(
+      run, parallelism,
+      [&] {
+        return [&](TOccupancyGrid& grid, std::size_t row, std::size_t year) {
+          const std::vector<TPoint> hull = grid.Hull(row);
+          if (hull.empty()) return;
+          change.McpAreas[year] = TPointTools::FindConvexPolygonArea(hull);
+          change.OverlapAreas[year] = TPointTools::FindConvexOverlapArea(hull, change.BaselineHull);
+        };
+      },
+      [&](std::size_t slot, std::size_t year, bool occupied) {
+        const int64_t was = baseline[slot];
         const int64_t is = occupied;
         change.Kept[year] += is & was;
         change.Gained[year] += is & (1 - was);
         change.Lost[year] += (1 - is) & was;
       });
-    }
-  });
-  change.BaselineHull = HullOf(run, baseline);
-  const double baselineArea = TPointTools::FindConvexPolygonArea(change.BaselineHull);
-  change.McpAreas.assign(years, 0.0);
-  change.OverlapAreas.assign(years, 0.0);
-  ForEachOccupancyOfRun(run, parallelism, [&] {
-    return [&](TOccupancyGrid& grid, std::size_t row, std::size_t year) {
-      const std::vector<TPoint> hull = grid.Hull(row);
-      if (hull.empty()) return;
-      change.McpAreas[year] = TPointTools::FindConvexPolygonArea(hull);
-      change.OverlapAreas[year] = TPointTools::FindConvexOverlapArea(hull, change.BaselineHull);
-    };
-  });
   constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
   const int64_t base = change.Lost[baselineIndex] + change.Kept[baselineIndex];
   change.OccupiedChangePercent.assign(years, kMissing);

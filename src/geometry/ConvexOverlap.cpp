@@ -38,10 +38,7 @@ bool AllFinite(const std::vector<TPoint>& polygon) {
                      [](const TPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
 }
 
-// The frame of the box around the given points. Each test takes the frame
-// of its own points: in the frame of both polygons, whose extent may reach
-// the largest doubles, the differences between near points would be scaled
-// down so far that their products vanish below the smallest double.
+// The frame of the box around the given points.
 TPlaneFrame FrameOf(std::initializer_list<TPoint> points) {
   TBox box;
   for (const TPoint& p : points) box.Add(p);
@@ -50,18 +47,26 @@ TPlaneFrame FrameOf(std::initializer_list<TPoint> points) {
 
 // The sign of the side of the line from `from` to `to` on which `p` lies:
 // 1 left (inside a counter-clockwise polygon), 0 on it, -1 right; exact.
-int SideOf(const TPoint& from, const TPoint& to, const TPoint& p) {
-  const double orientation = FrameOf({from, to, p}).Orientation<true>(from, to, p);
+// `frame` is that of both polygons. Where it is not scaled, it judges every
+// test, as the hull's frame judges its turns; where it is, each test takes
+// the frame of its own three points, since in a frame scaled down to a vast
+// extent the differences between near points would shrink so far that
+// their products vanish below the smallest double.
+int SideOf(const TPlaneFrame& frame, const TPoint& from, const TPoint& to, const TPoint& p) {
+  const double orientation = frame.IsScaled()
+                                 ? FrameOf({from, to, p}).Orientation<true>(from, to, p)
+                                 : frame.Orientation<false>(from, to, p);
   return (orientation > 0) - (orientation < 0);
 }
 
 // Whether every corner of `inner` lies inside or on the convex `outer`.
-bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& outer) {
+bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& outer,
+                const TPlaneFrame& frame) {
   for (std::size_t i = 0; i < outer.size(); ++i) {
     const TPoint& from = outer[i];
     const TPoint& to = outer[(i + 1) % outer.size()];
     for (const TPoint& p : inner) {
-      if (SideOf(from, to, p) < 0) return false;
+      if (SideOf(frame, from, to, p) < 0) return false;
     }
   }
   return true;
@@ -71,12 +76,13 @@ bool LiesWithin(const std::vector<TPoint>& inner, const std::vector<TPoint>& out
 // its line: then the two share no area (the separating axis of convex
 // polygons), judged exactly, so that polygons that only touch give 0 and
 // not the sliver that rounded crossing points could leave.
-bool EdgeSeparates(const std::vector<TPoint>& first, const std::vector<TPoint>& second) {
+bool EdgeSeparates(const std::vector<TPoint>& first, const std::vector<TPoint>& second,
+                   const TPlaneFrame& frame) {
   for (std::size_t i = 0; i < first.size(); ++i) {
     const TPoint& from = first[i];
     const TPoint& to = first[(i + 1) % first.size()];
     if (std::all_of(second.begin(), second.end(),
-                    [&](const TPoint& p) { return SideOf(from, to, p) <= 0; })) {
+                    [&](const TPoint& p) { return SideOf(frame, from, to, p) <= 0; })) {
       return true;
     }
   }
@@ -121,13 +127,13 @@ TPoint Crossing(const TPoint& s, const TPoint& e, long double fromS, long double
 // `polygon` cut to the left of the line from `from` to `to` (Sutherland and
 // Hodgman's step), into `out`.
 void ClipByEdge(const std::vector<TPoint>& polygon, const TPoint& from, const TPoint& to,
-                std::vector<TPoint>& out) {
+                const TPlaneFrame& frame, std::vector<TPoint>& out) {
   out.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const TPoint& s = polygon[i];
     const TPoint& e = polygon[(i + 1) % polygon.size()];
-    const int sideS = SideOf(from, to, s);
-    const int sideE = SideOf(from, to, e);
+    const int sideS = SideOf(frame, from, to, s);
+    const int sideE = SideOf(frame, from, to, e);
     if (sideS >= 0) out.push_back(s);
     if (sideS * sideE < 0) {
       out.push_back(Crossing(s, e, Distance(from, to, s), Distance(from, to, e)));
@@ -144,13 +150,15 @@ std::vector<TPoint> TPointTools::FindConvexOverlap(const std::vector<TPoint>& fi
   const TBox b = BoxOf(second);
   // Boxes apart, or meeting only along a side: no area in common.
   if (a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY) return {};
-  if (EdgeSeparates(first, second) || EdgeSeparates(second, first)) return {};
-  if (LiesWithin(first, second)) return first;
-  if (LiesWithin(second, first)) return second;
+  const TPlaneFrame frame = TPlaneFrame::ForBox(std::min(a.MinX, b.MinX), std::max(a.MaxX, b.MaxX),
+                                                std::min(a.MinY, b.MinY), std::max(a.MaxY, b.MaxY));
+  if (EdgeSeparates(first, second, frame) || EdgeSeparates(second, first, frame)) return {};
+  if (LiesWithin(first, second, frame)) return first;
+  if (LiesWithin(second, first, frame)) return second;
   std::vector<TPoint> clipped = first;
   std::vector<TPoint> next;
   for (std::size_t i = 0; i < second.size() && clipped.size() >= 3; ++i) {
-    ClipByEdge(clipped, second[i], second[(i + 1) % second.size()], next);
+    ClipByEdge(clipped, second[i], second[(i + 1) % second.size()], frame, next);
     std::swap(clipped, next);
   }
   if (clipped.size() < 3) return {};
