@@ -529,6 +529,14 @@ added_case svg "Zavoduzad-range --svg" +1.0 --svg "$work_dir/range.svg"
 # The moves as distance and bearing cost nothing worth naming; the ellipse
 # one more walk over the populations, beside the sums and the hulls.
 added_case ellipse "Zavoduzad-range --shifts --ellipse" 1.3 --shifts --ellipse
+# The change against a baseline (one more walk over the occupancy and the
+# yearly hulls clipped by the baseline's) and an occupancy threshold above 0
+# (one more bit a value), each against the plain table.
+added_case baseline "Zavoduzad-range --shifts --baseline first" 1.3 --shifts --baseline first
+added_case occupied-above "Zavoduzad-range --occupied-above 50" 1.3 --occupied-above 50
+# All three together, the way a range-shift study asks for them.
+added_case moves "Zavoduzad-range --shifts --ellipse --baseline first" 1.3 \
+  --shifts --ellipse --baseline first
 peak_memory memory 16 value "$zavoduzad" "$file" 2000 ,
 
 # A study: many small files (200 of 500 patches x 100 years). One Zavoduzad-range call

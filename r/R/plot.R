@@ -27,10 +27,14 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
     graphics::points(x$year[rows], x$mcp_area[rows], col = styles$colour[[i]], pch = 20)
   }
 
-  # The track of the weighted centroid, its first and last year marked, and
-  # the edge tracks, each edge with a symbol of its own.
-  map_x <- c(x$weighted_x, unlist(x[edges$x_column]))
-  map_y <- c(x$weighted_y, unlist(x[edges$y_column]))
+  # The track of the weighted centroid, its first and last year marked, the
+  # edge tracks, each edge with a symbol of its own, and the ellipses.
+  # With a baseline (range_table(baseline = )), each file's baseline MCP,
+  # dashed, and its overlap with the last year's MCP, shaded.
+  shapes <- attr(x, "baseline_shapes")
+  shapes <- shapes[names(shapes) %in% styles$file]
+  map_x <- c(x$weighted_x, unlist(x[edges$x_column]), unlist(lapply(shapes, function(s) s$hull[, 1L])))
+  map_y <- c(x$weighted_y, unlist(x[edges$y_column]), unlist(lapply(shapes, function(s) s$hull[, 2L])))
   # The ellipses, when the table has them, within the map too.
   ellipses <- all(c("ellipse_major", "ellipse_minor", "ellipse_bearing") %in% names(x))
   if (ellipses) {
@@ -41,6 +45,16 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
                  xlab = "x", ylab = "y",
                  main = if (nrow(edges) > 0L) "Weighted centroid and edges" else "Weighted centroid")
   graphics::grid()
+  for (file in names(shapes)) {
+    colour <- styles$colour[[match(file, styles$file)]]
+    overlap <- shapes[[file]]$overlap
+    if (nrow(overlap) > 0L) {
+      graphics::polygon(overlap[, 1L], overlap[, 2L], col = grDevices::adjustcolor(colour, 0.3),
+                        border = NA)
+    }
+    hull <- shapes[[file]]$hull
+    if (nrow(hull) > 0L) graphics::polygon(hull[, 1L], hull[, 2L], border = colour, lty = 2L)
+  }
   for (i in seq_len(nrow(styles))) {
     colour <- styles$colour[[i]]
     for (edge in seq_len(nrow(edges))) {
@@ -58,7 +72,7 @@ plot.zavoduzad_range <- function(x, group = NULL, ...) {
                    col = colour, cex = 0.85, font = 2)
   }
 
-  draw_legend(styles, group, edges)
+  draw_legend(styles, group, edges, baseline = length(shapes) > 0L)
   invisible(x)
 }
 
@@ -206,7 +220,7 @@ format_share <- function(share) {
 
 # The legend panel: the files, under their groups' names when grouped, and
 # the symbols of the map.
-draw_legend <- function(styles, group, edges) {
+draw_legend <- function(styles, group, edges, baseline = FALSE) {
   graphics::par(mar = c(0.5, 0, 3, 0))
   graphics::plot.new()
   labels <- styles$label
@@ -232,12 +246,18 @@ draw_legend <- function(styles, group, edges) {
                               title = if (is.null(group)) "file" else group, title.adj = 0)
     below <- files$rect$top - files$rect$h
   }
-  graphics::legend(graphics::par("usr")[[1L]], below,
+  map <- graphics::legend(graphics::par("usr")[[1L]], below,
                    legend = c("weighted centroid", edges$label, "first year", "last year"),
                    pch = c(20L, edges$pch, 21L, 24L),
                    lty = c(1L, rep(1L, nrow(edges)), NA, NA), lwd = c(2, rep(1, nrow(edges)), 1, 1),
                    pt.bg = c(NA, rep(NA, nrow(edges)), "white", "grey40"), col = "grey20",
                    bty = "n", cex = cex, seg.len = 2.5, title = "map", title.adj = 0)
+  if (baseline) {
+    graphics::legend(graphics::par("usr")[[1L]], map$rect$top - map$rect$h,
+                     legend = c("MCP of the baseline year", "its overlap with the last year's MCP"),
+                     lty = c(2L, NA), pch = c(NA, 15L), pt.cex = 2, col = c("grey20", "grey70"),
+                     bty = "n", cex = cex, seg.len = 2.5)
+  }
 }
 
 # `values` of the files with the heads' `head` values put in before each

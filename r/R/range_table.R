@@ -2,11 +2,13 @@ range_table <- function(path, start_year, edges = NULL,
                         smoothing = c("none", "median", "sma", "exp"), window = NULL,
                         alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
                         wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores"),
-                        on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE) {
+                        on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE,
+                        baseline = NULL, occupied_above = 0) {
   call <- match.call()
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent,
-                            check_flag(wkt, "wkt", call), km, cores, on_error, call, ellipse)
+                            check_flag(wkt, "wkt", call), km, cores, on_error, call, ellipse,
+                            baseline, occupied_above)
   warn_failures(table, path, call)
 }
 
@@ -14,7 +16,8 @@ range_sf <- function(path, start_year, edges = NULL,
                      smoothing = c("none", "median", "sma", "exp"), window = NULL,
                      alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
                      km = FALSE, cores = getOption("zavoduzad.cores"),
-                     on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE) {
+                     on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE,
+                     baseline = NULL, occupied_above = 0) {
   call <- match.call()
   need_package("sf", "range_sf()", call)
   smoothing <- smoothing_choice(smoothing, window, alpha, smooth, call)
@@ -23,7 +26,7 @@ range_sf <- function(path, start_year, edges = NULL,
     argument_error(paste("'crs' is not a coordinate reference system:", conditionMessage(e)), call)
   })
   table <- read_range_table(path, start_year, edges, smoothing, shifts, clean, mcp_percent, TRUE,
-                            km, cores, on_error, call, ellipse)
+                            km, cores, on_error, call, ellipse, baseline, occupied_above)
   units <- attr(table, "units")
   failures <- attr(table, "failures")
   # A year without occupied patch has no shape: the empty geometry, whose
@@ -54,7 +57,8 @@ range_sf <- function(path, start_year, edges = NULL,
 # file's coordinate units and has no such attribute. With on_error "skip",
 # the files that failed are in the attribute failures (see keep_failures).
 read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, mcp_percent, wkt,
-                             km, cores, on_error, call, ellipse = FALSE) {
+                             km, cores, on_error, call, ellipse = FALSE, baseline = NULL,
+                             occupied_above = 0) {
   path <- check_paths(path, call)
   start_year <- check_start_year(start_year, call)
   edges <- edge_vectors(edges, call)
@@ -66,7 +70,9 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
     mcp_percent = check_percents(mcp_percent, call),
     wkt = wkt,
     km = check_flag(km, "km", call),
-    ellipse = check_flag(ellipse, "ellipse", call)
+    ellipse = check_flag(ellipse, "ellipse", call),
+    baseline = check_baseline(baseline, call),
+    occupied_above = check_number(occupied_above, "occupied_above", call)
   )
   problem <- cpp_range_request_problem(request)
   if (length(problem) > 0L) {
@@ -86,6 +92,13 @@ read_range_table <- function(path, start_year, edges, smoothing, shifts, clean, 
   class(table) <- c("zavoduzad_range", class(table))
   # Only with km: a table in the file's own units stays as it always was.
   if (request$km) attr(table, "units") <- shape$units
+  # With a baseline, the shapes that plot() draws: per file, the baseline's
+  # MCP and its overlap with the last year's (corner matrices).
+  if (!is.null(request$baseline)) {
+    shapes <- lapply(files$results, attr, "baseline")
+    names(shapes) <- files$paths
+    attr(table, "baseline_shapes") <- shapes[lengths(shapes) > 0L]
+  }
   keep_failures(table, files)
 }
 
@@ -148,6 +161,21 @@ edge_vectors <- function(edges, call) {
     )
   }
   list(share = as.numeric(parts$share), axis = parts$axis, low = parts$end == "low")
+}
+
+# The baseline of the change columns: NULL (none), "first" (the first year
+# with an occupied patch) or a year, a whole number (as a double, which the
+# library checks against the years a table can have).
+check_baseline <- function(baseline, call) {
+  if (is.null(baseline) || identical(baseline, "first")) return(baseline)
+  if (!is.numeric(baseline) || length(baseline) != 1L || !is.finite(baseline) ||
+      baseline != round(baseline) || abs(baseline) > 2^53) {
+    argument_error(paste0(
+      "'baseline' must be NULL, \"first\" or a single whole number (a year), not ",
+      show_value(baseline)
+    ), call)
+  }
+  as.numeric(baseline)
 }
 
 # The percents of the percent MCPs: NULL or numbers, as doubles.

@@ -39,6 +39,12 @@
   \file{runs/cool/replicate_1.mp} are \code{warm/replicate_1} and
   \code{cool/replicate_1}.
 
+  A table made with \code{baseline} (see \code{\link{range_table}}) carries
+  the shapes of its change in the attribute \code{baseline_shapes}: the map
+  then outlines each file's baseline MCP, dashed, and shades the overlap of
+  the file's last year's MCP with it. Subsetting drops the attribute, as it
+  drops any.
+
   \code{merge} returns a plain data frame, which \code{plot} draws as one;
   add columns to a range table with \code{match}, as in the example, or with
   \pkg{dplyr}'s joins, which keep its class.

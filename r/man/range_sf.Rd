@@ -14,10 +14,11 @@ range_sf(path, start_year, edges = NULL,
          smoothing = c("none", "median", "sma", "exp"), window = NULL,
          alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL, crs = NA,
          km = FALSE, cores = getOption("zavoduzad.cores"),
-         on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE)
+         on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE,
+         baseline = NULL, occupied_above = 0)
 }
 \arguments{
-  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, cores, on_error, smooth, ellipse}{as
+  \item{path, start_year, edges, smoothing, window, alpha, shifts, clean, mcp_percent, km, cores, on_error, smooth, ellipse, baseline, occupied_above}{as
     for \code{\link{range_table}}.}
   \item{crs}{the coordinate reference system of the shapes, anything that
     \code{sf::st_crs()} takes: an EPSG code such as \code{3035}, a text

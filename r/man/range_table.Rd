@@ -15,7 +15,8 @@ range_table(path, start_year, edges = NULL,
             smoothing = c("none", "median", "sma", "exp"), window = NULL,
             alpha = NULL, shifts = FALSE, clean = NULL, mcp_percent = NULL,
             wkt = FALSE, km = FALSE, cores = getOption("zavoduzad.cores"),
-            on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE)
+            on_error = c("stop", "skip"), smooth = NULL, ellipse = FALSE,
+            baseline = NULL, occupied_above = 0)
 }
 \arguments{
   \item{path}{paths of MP files (a character vector); see \link[=zavoduzad-package]{Paths}.}
@@ -101,6 +102,28 @@ range_table(path, start_year, edges = NULL,
     column \code{ellipse_wkt} after \code{mcp_wkt} gives each ellipse as a
     polygon of 72 corners (a line string of the major axis when the minor
     one is 0, a point when both are). The command's \option{--ellipse}.}
+  \item{baseline}{\code{NULL}, a year of the table, or \code{"first"} (the
+    table's first year with an occupied patch): adds the change of every year
+    against that year, the columns \code{patches_gained} (occupied this year,
+    not in the baseline), \code{patches_lost} (the reverse),
+    \code{patches_kept} (occupied in both), \code{occupied_change_percent}
+    (100 (occupied - occupied in the baseline) / occupied in the baseline,
+    \code{NA} when the baseline has none), \code{mcp_overlap_area} (the area
+    of the intersection of the year's MCP with the baseline's: 0 for MCPs
+    that only touch, or for a point or a segment; a hull inside the other
+    overlaps it by its own area) and \code{mcp_jaccard} (overlap / (area +
+    baseline area - overlap), \code{NA} when that is 0). For example, the
+    squares [0, 4]² and [2, 6]² overlap in [2, 4]², 4, a Jaccard index of
+    4 / (16 + 16 - 4) = 1/7 (the fixture \file{baseline_squares.mp} of the
+    project's tests, worked out in its guide). A year that the file does not
+    have fails with a \code{zavoduzad_error}.}
+  \item{occupied_above}{a patch counts as occupied when its population is
+    above this number (finite, at least 0; 0 by default). It applies to
+    every measure that counts or encloses occupied patches:
+    \code{occupied_patches}, the MCP areas and shapes, the centroid, the
+    change against \code{baseline} and \code{clean}; the weighted measures
+    (\code{total_population}, the weighted centroid, the edges, the shifts,
+    the ellipse) keep every population as its weight.}
   \item{smooth}{deprecated: the form of version 0.2, \code{"median:W"},
     \code{"sma:W"} or \code{"exp:ALPHA"}, which still works in this version
     with a warning that names the \code{smoothing}, \code{window} and
@@ -113,9 +136,9 @@ range_table(path, start_year, edges = NULL,
   \code{occupied_patches}, \code{mcp_area}, the \code{mcp_area_P} columns
   asked for, \code{centroid_x}, \code{centroid_y}, \code{weighted_x},
   \code{weighted_y}, then the edge, shift, drift and ellipse columns asked
-  for, and \code{mcp_wkt} and \code{ellipse_wkt} last). \code{year} and
-  \code{occupied_patches} are integers, \code{mcp_wkt} and
-  \code{ellipse_wkt} are text. With \code{km = TRUE} the attribute
+  for, the change against \code{baseline}, and \code{mcp_wkt} and
+  \code{ellipse_wkt} last). \code{year} and \code{occupied_patches} are
+  integers, \code{mcp_wkt} and \code{ellipse_wkt} are text. With \code{km = TRUE} the attribute
   \code{units}, \code{c(length = "km", area = "km²")}, says so (the
   column names are the same; subsetting drops the attribute, as it drops
   any); without it, lengths are in the file's coordinate units and areas in
@@ -138,4 +161,5 @@ range_table(file, 2000, edges = "0.25,Y,high", smoothing = "median", window = 3,
 range_table(file, 2000, edges = data.frame(share = 0.5, axis = "X", end = "low"))
 range_table(file, 2000, mcp_percent = c(95, 50), wkt = TRUE)
 range_table(file, 2000, ellipse = TRUE)
+range_table(file, 2000, baseline = "first", occupied_above = 5)
 }

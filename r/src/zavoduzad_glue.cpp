@@ -35,6 +35,7 @@
 #include "model/TZavoduzadError.h"
 #include "report/TAreaLines.h"
 #include "report/TRangeBatch.h"
+#include "report/TRangePicture.h"
 #include "report/TRangeReport.h"
 #include "report/TRangeRequest.h"
 #include "report/TRangeTable.h"
@@ -166,11 +167,21 @@ struct TColumnVector {
   }
 };
 
+// Corners as a two-column matrix, x and y, a row each.
+Rcpp::NumericMatrix CornersOf(const std::vector<TPoint>& corners) {
+  Rcpp::NumericMatrix matrix(static_cast<int>(corners.size()), 2);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    matrix(static_cast<int>(i), 0) = corners[i].X;
+    matrix(static_cast<int>(i), 1) = corners[i].Y;
+  }
+  return matrix;
+}
+
 // The request of range_table(), from the list that its R code makes of the
 // checked arguments: clean (NULL or a whole number), edge_share, edge_axis
 // ("X" or "Y") and edge_low (one element per edge), smoothing ("none",
 // "median", "sma" or "exp"), window, alpha, shifts, mcp_percent, wkt,
-// ellipse and km.
+// ellipse, km, baseline (NULL, "first" or a year) and occupied_above.
 TRangeRequest RequestOf(const Rcpp::List& arguments) {
   TRangeRequest request;
   if (!Rf_isNull(arguments["clean"])) {
@@ -195,6 +206,15 @@ TRangeRequest RequestOf(const Rcpp::List& arguments) {
   request.Wkt = Rcpp::as<bool>(arguments["wkt"]);
   request.Ellipse = Rcpp::as<bool>(arguments["ellipse"]);
   request.Km = Rcpp::as<bool>(arguments["km"]);
+  // NULL, "first" or a whole number of at most 2^53 in size.
+  const SEXP baseline = arguments["baseline"];
+  if (!Rf_isNull(baseline)) {
+    request.Baseline = TRangeRequest::TBaseline{};
+    if (Rf_isNumeric(baseline)) {
+      request.Baseline->Year = static_cast<int64_t>(Rcpp::as<double>(baseline));
+    }
+  }
+  request.OccupiedAbove = Rcpp::as<double>(arguments["occupied_above"]);
   return request;
 }
 
@@ -315,6 +335,17 @@ Rcpp::List cpp_thread_count() {
   });
 }
 
+// A file's baseline shapes: list(year, hull, overlap_year, overlap), the
+// baseline's MCP and its overlap with the last year's MCP, each a matrix of
+// corners; an empty list for a file without years.
+Rcpp::List BaselineShapes(const TRangePicture& picture) {
+  if (!picture.BaselineYear || picture.Years.empty()) return Rcpp::List();
+  return Rcpp::List::create(Rcpp::Named("year") = *picture.BaselineYear,
+                            Rcpp::Named("hull") = CornersOf(picture.BaselineHull),
+                            Rcpp::Named("overlap_year") = picture.Years.back(),
+                            Rcpp::Named("overlap") = CornersOf(picture.LastOverlap));
+}
+
 // The files of `paths` (as the library opens them) read and analysed by the
 // library's batch for range_table()'s checked arguments (see RequestOf), on
 // `threads` threads: small files each whole on one thread, a large one on
@@ -324,6 +355,8 @@ Rcpp::List cpp_thread_count() {
 // 1-based positions of the failed files, in order, and messages their
 // messages. `progress` (NULL or an R function) is called on R's thread with
 // the number of files newly done. list(error) for a failure of no file.
+// With a baseline, each file's list of columns has the attribute
+// "baseline" (see BaselineShapes), the shapes that plot() draws.
 // [[Rcpp::export(rng = false)]]
 Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear,
                             const Rcpp::List& arguments, int threads, bool keepGoing,
@@ -339,6 +372,7 @@ Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear
         keepGoing ? TRangeBatch::TOnFailure::kKeepGoing : TRangeBatch::TOnFailure::kStop;
     settings.Progress = [signals](std::size_t) { ++signals->FilesDone; };
     settings.Cancel = &signals->GivenUp;
+    settings.Pictures = settings.Request.Baseline.has_value();
     const std::vector<TBatchFile> files = RunInterruptibly(
         [signals, settings = std::move(settings)] { return TRangeBatch::Run(settings); }, signals,
         progress);
@@ -347,7 +381,9 @@ Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear
     std::vector<std::string> messages;
     for (std::size_t i = 0; i < files.size(); ++i) {
       if (files[i].Table) {
-        results[i] = ColumnsOf(*files[i].Table);
+        Rcpp::List columns = ColumnsOf(*files[i].Table);
+        if (files[i].Picture) columns.attr("baseline") = BaselineShapes(*files[i].Picture);
+        results[i] = columns;
       } else {
         failed.push_back(static_cast<int>(i) + 1);
         messages.push_back(files[i].Error);

@@ -20,7 +20,7 @@ TRun TRunTools::Clean(TRun run, int32_t runLength, TParallelism parallelism) {
     constexpr std::size_t kPiece = 4096;
     std::vector<double> piece;
     for (std::size_t slot = begin; slot < end; ++slot) {
-      TOccupiedRun occupied(runLength);
+      TOccupiedRun occupied(runLength, run.OccupiedAbove());
       for (std::size_t first = 0;
            run.HoldsYears(slot) && first < run.YearCount() && !occupied.Found(); first += kPiece) {
         piece.resize(std::min(kPiece, run.YearCount() - first));

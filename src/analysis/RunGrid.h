@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/RunRanges.h"
@@ -23,22 +24,40 @@ inline std::vector<TOccupancyGrid::TSite> SitesOfRun(const TRun& run) {
   return sites;
 }
 
+// The observer of ForEachOccupancyOfRun that observes nothing.
+struct TIgnoreOccupancy {
+  void operator()(std::size_t, std::size_t, bool) const {}
+};
+
 // Calls visit(grid, row, yearIndex) for every year of the run's span, the
 // grid's row holding the patches occupied in that year
 // (TOccupancyGrid::ForEachYear). The years are split into ranges between up
 // to `parallelism`'s threads (ForYearRanges); each range has the visitor that
 // makeVisit() gives, with scratch of its own, and visits its years in year
-// order. Needs no populations, only occupancy.
-template <typename MakeVisit>
-void ForEachOccupancyOfRun(const TRun& run, TParallelism parallelism, MakeVisit makeVisit) {
+// order. Needs no populations, only occupancy. While the grid is filled,
+// observe(slot, yearIndex, occupied) sees the occupancy of every patch that
+// holds years, with or without a position, in every year, from the thread
+// of the year's range: an analysis that counts patches spares a walk of its
+// own.
+template <typename MakeVisit, typename Observe = TIgnoreOccupancy>
+void ForEachOccupancyOfRun(const TRun& run, TParallelism parallelism, MakeVisit makeVisit,
+                           Observe observe = {}) {
+  constexpr bool kObserving = !std::is_same_v<Observe, TIgnoreOccupancy>;
   auto fill = [&](TOccupancyGrid& grid, std::size_t first, std::size_t count) {
     for (std::size_t slot = 0; slot < run.PatchCount(); ++slot) {
       if (!run.HoldsYears(slot)) continue;
       std::optional<TOccupancyGrid::TColumn> column = grid.Column(slot);
-      if (!column) continue;
-      run.ForEachYearOccupancy(slot, first, count, [&](std::size_t yearIndex, bool occupied) {
-        column->Mark(yearIndex - first, occupied);
-      });
+      if constexpr (kObserving) {
+        run.ForEachYearOccupancy(slot, first, count, [&](std::size_t yearIndex, bool occupied) {
+          if (column) column->Mark(yearIndex - first, occupied);
+          observe(slot, yearIndex, occupied);
+        });
+      } else {
+        if (!column) continue;
+        run.ForEachYearOccupancy(slot, first, count, [&](std::size_t yearIndex, bool occupied) {
+          column->Mark(yearIndex - first, occupied);
+        });
+      }
     }
   };
   // Without a year nothing is visited: placing the sites would sort every

@@ -27,17 +27,17 @@ TRunSums TRunTools::Sums(const TRun& run, TParallelism parallelism) {
   result.WeightedCentroids.FirstYear = run.FirstYear();
   result.WeightedCentroids.Points.resize(years);
   ForYearRanges(run, parallelism, [&](std::size_t begin, std::size_t end) {
-    ForEachBlockOfSums(run, begin, end,
-                       [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
-                         for (std::size_t i = 0; i < sums.size(); ++i) {
-                           result.Totals[first + i] = sums[i].Total;
-                           result.OccupiedCounts[first + i] = sums[i].OccupiedCount();
-                           result.Centroids.Points[first + i] =
-                               CentroidOf(sums[i], ValuesOfRunYear(run, first + i));
-                           result.WeightedCentroids.Points[first + i] =
-                               WeightedCentroidOf(sums[i], ValuesOfRunYear(run, first + i));
-                         }
-                       });
+    ForEachBlockOfSums(
+        run, begin, end, [&](std::size_t first, const std::vector<TCentroidSums>& sums) {
+          for (std::size_t i = 0; i < sums.size(); ++i) {
+            result.Totals[first + i] = sums[i].Total;
+            result.OccupiedCounts[first + i] = sums[i].OccupiedCount();
+            result.Centroids.Points[first + i] =
+                CentroidOf(sums[i], ValuesOfRunYear(run, first + i), run.OccupiedAbove());
+            result.WeightedCentroids.Points[first + i] =
+                WeightedCentroidOf(sums[i], ValuesOfRunYear(run, first + i));
+          }
+        });
   });
   return result;
 }

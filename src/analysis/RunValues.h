@@ -15,7 +15,8 @@ namespace zavoduzad {
 void RequirePopulations(const TRun& run);
 
 // The sums of the years `begin` to `end` - 1 of the run's span, each year's
-// patches added in name order, as SumsOverSpan adds those of a patch set: for
+// patches added in name order, as SumsOverSpan adds those of a patch set,
+// occupied as the run counts them (TRun::IsOccupied): for
 // each block of years in turn, use(first, sums) gets the sums of the years at
 // `first` to `first + sums.size() - 1`. Blocks keep the working memory small
 // however many years the run has; fresh memory is what a long run costs
@@ -39,6 +40,7 @@ void ForEachBlockOfSums(const TRun& run, std::size_t begin, std::size_t end, Use
     }
   }
   const bool exactPositions = TCentroidSums::PlainSumsAreExact(largest, lowestBit, patches);
+  const double above = run.OccupiedAbove();
   constexpr std::size_t kBlockYears = std::size_t{1} << 14;
   std::vector<TCentroidSums> sums;
   std::vector<double> row;
@@ -51,9 +53,9 @@ void ForEachBlockOfSums(const TRun& run, std::size_t begin, std::size_t end, Use
       run.LoadPopulations(slot, first, count, row.data());
       const TPoint& at = run.Position(slot);
       if (exactPositions) {
-        for (std::size_t i = 0; i < count; ++i) sums[i].AddExactPosition(at, row[i]);
+        for (std::size_t i = 0; i < count; ++i) sums[i].AddExactPosition(at, row[i], above);
       } else {
-        for (std::size_t i = 0; i < count; ++i) sums[i].Add(at, row[i]);
+        for (std::size_t i = 0; i < count; ++i) sums[i].Add(at, row[i], above);
       }
     }
     use(first, sums);

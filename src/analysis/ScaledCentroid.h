@@ -71,7 +71,8 @@ TPoint WeightedCentroidOf(const TCentroidSums& sums, ForEach forEach) {
   return scaling->Unscaled(scaled.PlainWeightedCentroid());
 }
 
-// The mean position of the occupied patches (population above 0) of
+// The mean position of the occupied patches (population above
+// `occupiedAbove`, the threshold that `sums` were added with) of
 // `sums`: each coordinate the exact sum divided by the count, rounded once,
 // so that neither cancelling terms (1e300, 1 and -1e300 average 1/3) nor a
 // sum beyond the doubles (four values near 1e308) spoils it, and any order
@@ -82,7 +83,7 @@ TPoint WeightedCentroidOf(const TCentroidSums& sums, ForEach forEach) {
 // point; an occupied patch at an infinite or NaN position gives the plain
 // quotient.
 template <typename ForEach>
-TPoint CentroidOf(const TCentroidSums& sums, ForEach forEach) {
+TPoint CentroidOf(const TCentroidSums& sums, ForEach forEach, double occupiedAbove = 0) {
   if (!(sums.Count > 0) || sums.Count >= 4294967296.0) return sums.PlainCentroid();
   const auto count = static_cast<uint32_t>(sums.Count);
   if (sums.Lost == 0 && std::isfinite(sums.X) && std::isfinite(sums.Y)) {
@@ -99,7 +100,7 @@ TPoint CentroidOf(const TCentroidSums& sums, ForEach forEach) {
   TExactFixed y;
   bool finite = true;
   forEach([&](const TPoint& at, double population) {
-    if (!(population > 0)) return;
+    if (!(population > occupiedAbove)) return;
     finite = finite && std::isfinite(at.X) && std::isfinite(at.Y);
     if (!finite) return;
     x.Add(at.X);

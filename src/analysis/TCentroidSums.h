@@ -28,15 +28,16 @@ struct TCentroidSums {
   double Lost = 0;
 
   // Adds one patch's population: to the total and the weighted sums
-  // whatever its sign; to the unweighted sums when it is above 0.
-  void Add(const TPoint& at, double population) {
+  // whatever its sign; to the unweighted sums when it is above
+  // `occupiedAbove` (the occupancy threshold, 0 by default).
+  void Add(const TPoint& at, double population, double occupiedAbove = 0) {
     Total += population;
     WeightedX += at.X * population;
     WeightedY += at.Y * population;
     // Adding +0 for an unoccupied patch changes no sum (none can be -0, as
     // they start at +0), and spares a branch per value, which a run's rows,
     // half occupied at random, would mispredict half the time.
-    const bool occupied = population > 0;
+    const bool occupied = population > occupiedAbove;
     AddExactly(X, XLow, IfOccupied(occupied, at.X));
     AddExactly(Y, YLow, IfOccupied(occupied, at.Y));
     Count += IfOccupied(occupied, 1.0);
@@ -44,11 +45,11 @@ struct TCentroidSums {
 
   // Add, for positions whose plain sums are known to be exact (see
   // PlainSumsAreExact): the rounding errors, all 0, are not summed.
-  void AddExactPosition(const TPoint& at, double population) {
+  void AddExactPosition(const TPoint& at, double population, double occupiedAbove = 0) {
     Total += population;
     WeightedX += at.X * population;
     WeightedY += at.Y * population;
-    const bool occupied = population > 0;
+    const bool occupied = population > occupiedAbove;
     X += IfOccupied(occupied, at.X);
     Y += IfOccupied(occupied, at.Y);
     Count += IfOccupied(occupied, 1.0);

@@ -145,6 +145,31 @@ void SetCleanRunLength(const std::string& value, TRangeSettings& settings) {
   settings.Request.CleanRunLength = *runLength;
 }
 
+void SetBaseline(const std::string& value, TRangeSettings& settings) {
+  if (value == "first") {
+    settings.Request.Baseline = TRangeRequest::TBaseline{};
+    return;
+  }
+  const std::optional<int32_t> year = ParseWholeInt32(value);
+  if (!year) {
+    throw TZavoduzadError(std::string("--baseline YEAR ") + TRangeRequest::kBaselineRule + ": " +
+                          TMessageText::Excerpt(value));
+  }
+  settings.Request.Baseline = TRangeRequest::TBaseline{*year};
+}
+
+void SetOccupiedAbove(const std::string& value, TRangeSettings& settings) {
+  const std::optional<double> threshold = ParseWholeDouble(value, "--occupied-above N", value);
+  if (!threshold) {
+    throw TZavoduzadError("--occupied-above N is not a number: " + TMessageText::Excerpt(value));
+  }
+  if (!TRangeRequest::IsOccupiedAbove(*threshold)) {
+    throw TZavoduzadError(std::string("--occupied-above N ") + TRangeRequest::kOccupiedAboveRule +
+                          ": " + TMessageText::Excerpt(value));
+  }
+  settings.Request.OccupiedAbove = *threshold;
+}
+
 void SetDelimiter(const std::string& value, TRangeSettings& settings) {
   if (value.empty()) throw TZavoduzadError("--delimiter must not be empty");
   settings.Delimiter = value;
@@ -204,6 +229,18 @@ const TOption kOptions[] = {
      .Help = "add the MCP area of the P % (above 0, at most 100) of each year's\n"
              "occupied patches nearest to their centroid; repeatable",
      .Apply = AddMcpPercent},
+    {.Name = "--baseline",
+     .Value = "YEAR | first",
+     .Help = "add the patches gained, lost and kept since YEAR (first: the first\n"
+             "year with an occupied patch), the change in occupied patches and\n"
+             "the overlap of each year's MCP with YEAR's",
+     .Apply = SetBaseline},
+    {.Name = "--occupied-above",
+     .Value = "N",
+     .Help = "count a patch as occupied only with a population above N (default\n"
+             "0) in the areas, counts, centroid, baseline and cleaning; the\n"
+             "weighted measures keep every population",
+     .Apply = SetOccupiedAbove},
     {.Name = "--wkt",
      .Help = "add each year's MCP (and with --ellipse, the ellipse) as\n"
              "Well-Known Text (POLYGON, LINESTRING or POINT)",

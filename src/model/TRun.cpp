@@ -1,8 +1,11 @@
 #include "model/TRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
+
+#include "model/TZavoduzadError.h"
 
 namespace zavoduzad {
 
@@ -96,8 +99,34 @@ TRun TRun::Select(TRun run, const std::vector<std::size_t>& slots) {
   for (std::size_t slot : run.slotsByName_) {
     if (newSlot[slot] != kDropped) slotsByName.push_back(newSlot[slot]);
   }
-  return TRun(std::move(names), std::move(positions), std::move(slotsByName), run.scale_,
-              run.firstYear_, TPopulationRows::Select(std::move(run.rows_), slots));
+  TRun selected(std::move(names), std::move(positions), std::move(slotsByName), run.scale_,
+                run.firstYear_, TPopulationRows::Select(std::move(run.rows_), slots));
+  selected.occupiedAbove_ = run.occupiedAbove_;
+  selected.thresholdOccupancy_ = TPopulationRows::Select(std::move(run.thresholdOccupancy_), slots);
+  return selected;
+}
+
+TRun TRun::WithOccupiedAbove(TRun run, double threshold) {
+  if (!(threshold >= 0) || !std::isfinite(threshold)) {
+    throw TZavoduzadError("The occupancy threshold must be a finite number of at least 0");
+  }
+  run.occupiedAbove_ = threshold;
+  run.thresholdOccupancy_ = TPopulationRows();
+  if (threshold == 0) return run;
+  if (!run.KeepsPopulations()) {
+    throw TZavoduzadError("The run was read for its occupancy only and holds no populations");
+  }
+  TPopulationRows occupancy(run.rows_.Slots(), run.rows_.Length());
+  std::vector<double> values(run.rows_.Length());
+  for (std::size_t slot = 0; slot < run.rows_.Slots(); ++slot) {
+    if (!run.rows_.Has(slot)) continue;
+    run.rows_.Load(slot, values.data());
+    // Above the threshold as above 0 in the bits: 1 or 0.
+    for (double& value : values) value = value > threshold ? 1.0 : 0.0;
+    occupancy.StoreOccupancy(slot, values);
+  }
+  run.thresholdOccupancy_ = std::move(occupancy);
+  return run;
 }
 
 TRun TRun::InScaleUnits(TRun run) {

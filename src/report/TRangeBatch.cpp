@@ -23,18 +23,26 @@ std::vector<TBatchFile> TRangeBatch::Run(const TSettings& settings) {
   // A slot a file, each written by the one thread that takes the file. The
   // run lives only inside the work: it is gone before the thread's next file.
   std::vector<std::optional<TRangeTable>> tables(settings.Paths.size());
+  std::vector<std::optional<TRangePicture>> pictures(settings.Paths.size());
   const std::vector<std::optional<std::string>> failures =
       TFileBatch::Run(batch, [&](std::size_t index, TParallelism parallelism) {
         TRangeReport report(TRunReader::Load(settings.Paths[index], settings.StartYear,
                                              TRun::TContent::kPopulations, parallelism),
                             settings.Request, parallelism);
+        if (settings.Pictures) {
+          pictures[index] = TRangePicture::Of(report.Table(), report.Run(), settings.Request,
+                                              settings.Paths[index], parallelism);
+        }
         tables[index] = report.TakeTable();
       });
   std::vector<TBatchFile> files;
   files.reserve(failures.size());
   for (std::size_t i = 0; i < failures.size(); ++i) {
-    files.push_back({settings.Paths[i], failures[i] ? std::nullopt : std::move(tables[i]),
-                     failures[i].value_or("")});
+    if (failures[i]) {
+      files.push_back({settings.Paths[i], std::nullopt, *failures[i], std::nullopt});
+    } else {
+      files.push_back({settings.Paths[i], std::move(tables[i]), "", std::move(pictures[i])});
+    }
   }
   return files;
 }

@@ -23,7 +23,7 @@ std::vector<std::string> LegendNotes(const TRangePicture& picture) {
 
 std::size_t SymbolRows(const TRangePicture& picture) {
   return (picture.Years.empty() ? 3 : 4) + picture.Edges.size() +
-         (picture.Ellipses.empty() ? 0 : 1);
+         (picture.Ellipses.empty() ? 0 : 1) + (picture.BaselineYear ? 2 : 0);
 }
 
 }  // namespace
@@ -80,6 +80,15 @@ std::string TRangeLegend::Draw(const TRangePicture& picture, double left, double
          "\" r=\"3\" fill=\"" + N::RampColour(0.5) + "\" stroke=\"" + kTrackColour +
          "\" stroke-width=\"0.5\"/>";
   text("weighted centroid by year; its first and last year written");
+  if (picture.BaselineYear) {
+    svg += "<rect x=\"" + N::Number(symbol - 12) + "\" y=\"" + N::Number(y - 5) +
+           "\" width=\"24\" height=\"10\" fill=\"none\" stroke=\"" + kBaselineColour +
+           "\" stroke-width=\"1.6\" stroke-dasharray=\"6 3\"/>";
+    text("MCP of the baseline year, " + std::to_string(*picture.BaselineYear) + ", dashed");
+    svg += "<rect x=\"" + N::Number(symbol - 12) + "\" y=\"" + N::Number(y - 5) +
+           "\" width=\"24\" height=\"10\" fill=\"" + kOverlapColour + "\" fill-opacity=\"0.35\"/>";
+    text("overlap of " + std::to_string(picture.Years.back()) + "'s MCP with the baseline's");
+  }
   for (std::size_t i = 0; i < picture.Edges.size(); ++i) {
     svg += "<path d=\"M" + N::Number(symbol - 12) + " " + N::Number(y) + " h24\" stroke=\"" +
            EdgeColour(i) + "\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"/>";

@@ -19,6 +19,8 @@ class TRangeLegend {
   static constexpr const char* kPatchColour = "#a8a8a8";
   static constexpr const char* kOccupiedColour = "#303030";
   static constexpr const char* kTrackColour = "#222";
+  static constexpr const char* kBaselineColour = "#111";    // the baseline's MCP, dashed
+  static constexpr const char* kOverlapColour = "#e08214";  // its overlap with the last year
   static constexpr double kRowHeight = 18;
 
   // The colour of the edge track at `index`, distinct for the first six.

@@ -1,8 +1,10 @@
 #include "report/TRangePicture.h"
 
 #include <cstddef>
+#include <variant>
 
 #include "analysis/TRunTools.h"
+#include "geometry/TPointTools.h"
 #include "io/TFileSource.h"
 
 namespace zavoduzad {
@@ -43,6 +45,22 @@ std::vector<TPoint> OccupiedInLastYear(const TRun& run) {
   return occupied;
 }
 
+// The place of the baseline year among the table's years: the year asked
+// for, or the first with an occupied patch (the first year when none has
+// one), as the report chose it.
+std::size_t BaselineIndex(const TRangeTable& table, const TRangeRequest::TBaseline& baseline,
+                          const std::vector<int32_t>& years) {
+  if (baseline.Year) return static_cast<std::size_t>(*baseline.Year - years.front());
+  const TRangeTable::TWholes* counts = nullptr;
+  for (const TRangeTable::TColumn& column : table.Columns()) {
+    if (column.Name == "occupied_patches") counts = &std::get<TRangeTable::TWholes>(column.Values);
+  }
+  if (counts == nullptr) return 0;
+  std::size_t index = 0;
+  while (index < counts->size() && (*counts)[index] == 0) ++index;
+  return index == counts->size() ? 0 : index;
+}
+
 }  // namespace
 
 TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run,
@@ -66,6 +84,13 @@ TRangePicture TRangePicture::Of(const TRangeTable& table, const TRun& run,
   }
   picture.Areas = *table.Numbers("mcp_area");
   picture.Totals = *table.Numbers("total_population");
+  if (request.Baseline && !picture.Years.empty()) {
+    const std::size_t base = BaselineIndex(table, *request.Baseline, picture.Years);
+    picture.BaselineYear = picture.Years[base];
+    picture.BaselineHull = picture.Hulls[base];
+    picture.LastOverlap =
+        TPointTools::FindConvexOverlap(picture.Hulls.back(), picture.BaselineHull);
+  }
   picture.Smoothing = request.SmoothingWords();
   picture.LengthUnit = request.LengthUnit();
   picture.AreaUnit = request.AreaUnit();

@@ -29,6 +29,7 @@ struct TReportInputs {
   TRunSums Sums;
   TPointSeries Weighted;  // the weighted centroids as printed: smoothed when asked
   std::vector<TEllipse> Ellipses;
+  std::optional<TRunChange> Change;  // against the baseline, when asked
 };
 
 TPointSeries Smooth(const TRangeRequest::TSmoothing& smoothing, TPointSeries series) {
@@ -88,7 +89,9 @@ void AddOccupied(TReportInputs& in, TRangeTable& table) {
 }
 
 void AddMcpArea(TReportInputs& in, TRangeTable& table) {
-  table.AddColumn("mcp_area", TRunTools::YearlyMcpAreas(in.Run, in.Parallelism));
+  // The change against a baseline has measured the MCPs already.
+  table.AddColumn("mcp_area", in.Change ? in.Change->McpAreas
+                                        : TRunTools::YearlyMcpAreas(in.Run, in.Parallelism));
 }
 
 void AddPercentMcpAreas(TReportInputs& in, TRangeTable& table) {
@@ -154,6 +157,16 @@ void AddEllipse(TReportInputs& in, TRangeTable& table) {
   table.AddColumn("ellipse_area", std::move(areas));
 }
 
+void AddChange(TReportInputs& in, TRangeTable& table) {
+  TRunChange& change = *in.Change;
+  table.AddWholeColumn("patches_gained", std::move(change.Gained));
+  table.AddWholeColumn("patches_lost", std::move(change.Lost));
+  table.AddWholeColumn("patches_kept", std::move(change.Kept));
+  table.AddColumn("occupied_change_percent", std::move(change.OccupiedChangePercent));
+  table.AddColumn("mcp_overlap_area", std::move(change.OverlapAreas));
+  table.AddColumn("mcp_jaccard", std::move(change.Jaccard));
+}
+
 void AddMcpWkt(TReportInputs& in, TRangeTable& table) {
   std::vector<std::string> cells;
   for (const std::vector<TPoint>& hull : TRunTools::YearlyMcpHulls(in.Run, in.Parallelism)) {
@@ -175,6 +188,7 @@ bool WithShifts(const TRangeRequest& request) { return request.Shifts; }
 bool WithWkt(const TRangeRequest& request) { return request.Wkt; }
 bool WithEllipse(const TRangeRequest& request) { return request.Ellipse; }
 bool WithEllipseWkt(const TRangeRequest& request) { return request.Ellipse && request.Wkt; }
+bool WithBaseline(const TRangeRequest& request) { return request.Baseline.has_value(); }
 
 // The table's columns after "year", in their order: whether the request
 // shows them, and the function that adds them. A later column may use what
@@ -185,17 +199,12 @@ struct TColumnRow {
   void (*Add)(TReportInputs&, TRangeTable&);
 };
 constexpr TColumnRow kColumns[] = {
-    {Always, AddTotals},
-    {Always, AddOccupied},
-    {Always, AddMcpArea},
-    {WithPercents, AddPercentMcpAreas},
-    {Always, AddCentroid},
-    {Always, AddWeighted},
-    {WithEdges, AddEdges},
-    {WithShifts, AddShifts},
-    {WithEllipse, AddEllipse},
-    {WithWkt, AddMcpWkt},
-    {WithEllipseWkt, AddEllipseWkt},
+    {Always, AddTotals},       {Always, AddOccupied},
+    {Always, AddMcpArea},      {WithPercents, AddPercentMcpAreas},
+    {Always, AddCentroid},     {Always, AddWeighted},
+    {WithEdges, AddEdges},     {WithShifts, AddShifts},
+    {WithEllipse, AddEllipse}, {WithBaseline, AddChange},
+    {WithWkt, AddMcpWkt},      {WithEllipseWkt, AddEllipseWkt},
 };
 
 // The run in km, or the reason that it cannot be: a file without a scale
@@ -215,20 +224,54 @@ TRun InKm(TRun run) {
 }
 
 // The run as the request has it analysed: cleaned when asked, which may
-// leave fewer years, and in km when asked. Checks the request first.
+// leave fewer years, in km when asked, and with its patches occupied above
+// the request's threshold (which the cleaning follows too). Checks the
+// request first.
 TRun Analysed(TRun run, const TRangeRequest& request, TParallelism parallelism) {
   request.Check();
   if (request.Km) run = InKm(std::move(run));
+  if (request.OccupiedAbove > 0) {
+    run = TRun::WithOccupiedAbove(std::move(run), request.OccupiedAbove);
+  }
   if (!request.CleanRunLength) return run;
   return TRunTools::Clean(std::move(run), static_cast<int32_t>(*request.CleanRunLength),
                           parallelism);
+}
+
+// The change of every year against the baseline: that of the year asked
+// for, which the table must have, or else the first year with an occupied
+// patch (the first year when none has one). A table without years has no
+// change to give.
+TRunChange ChangeOf(const TRun& run, const TRangeRequest::TBaseline& baseline,
+                    const std::vector<int64_t>& occupiedCounts, TParallelism parallelism) {
+  const std::vector<int32_t> years = run.Years();
+  std::size_t index = 0;
+  if (baseline.Year) {
+    const int64_t year = *baseline.Year;
+    if (years.empty() || year < years.front() || year > years.back()) {
+      throw TZavoduzadError("baseline: the file has no year " + std::to_string(year) +
+                            (years.empty()
+                                 ? "; it has no years"
+                                 : "; its years run from " + std::to_string(years.front()) +
+                                       " to " + std::to_string(years.back())));
+    }
+    index = static_cast<std::size_t>(year - years.front());
+  } else {
+    while (index < occupiedCounts.size() && occupiedCounts[index] == 0) ++index;
+    if (index == occupiedCounts.size()) index = 0;
+  }
+  if (years.empty()) return {};
+  return TRunTools::ChangeAgainst(run, index, parallelism);
 }
 
 }  // namespace
 
 TRangeReport::TRangeReport(TRun run, const TRangeRequest& request, TParallelism parallelism)
     : run_(Analysed(std::move(run), request, parallelism)), table_(run_.Years()) {
-  TReportInputs inputs{run_, request, parallelism, TRunTools::Sums(run_, parallelism), {}, {}};
+  TReportInputs inputs{run_, request, parallelism, TRunTools::Sums(run_, parallelism), {}, {}, {}};
+  if (request.Baseline) {
+    inputs.Change = ChangeOf(run_, *request.Baseline, inputs.Sums.OccupiedCounts, parallelism);
+  }
   for (const TColumnRow& column : kColumns) {
     if (column.Shown(request)) column.Add(inputs, table_);
   }

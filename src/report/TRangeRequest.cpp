@@ -69,7 +69,15 @@ std::optional<TRangeRequest::TProblem> TRangeRequest::FindProblem() const {
   if (windowed && !IsWindow(Smoothing.Window)) {
     return TProblem{"smoothing", "window " + std::to_string(Smoothing.Window) + " " + kWindowRule};
   }
-  return PercentProblem(McpPercents);
+  if (std::optional<TProblem> problem = PercentProblem(McpPercents)) return problem;
+  if (Baseline && Baseline->Year && !IsBaselineYear(*Baseline->Year)) {
+    return TProblem{"baseline", "year " + std::to_string(*Baseline->Year) + " " + kBaselineRule};
+  }
+  if (!IsOccupiedAbove(OccupiedAbove)) {
+    return TProblem{"occupied_above",
+                    "threshold " + TShortestText::Of(OccupiedAbove) + " " + kOccupiedAboveRule};
+  }
+  return std::nullopt;
 }
 
 void TRangeRequest::Check() const {

@@ -398,6 +398,32 @@ void AppendMap(std::string& svg, const TRangePicture& picture) {
            Number(0.12 + 0.88 * share * share) + "\" stroke-dasharray=\"2 2\"/>\n";
   }
 
+  // With a baseline: the overlap of the last year's MCP with the
+  // baseline's, shaded, and the baseline's MCP dashed over it.
+  if (picture.BaselineYear) {
+    auto pointsOf = [&](const std::vector<TPoint>& polygon) {
+      std::string points;
+      for (const TPoint& p : polygon) {
+        const std::pair<double, double> at = PixelsOf(p, x, y, box);
+        points += Number(at.first) + "," + Number(at.second) + " ";
+      }
+      if (!points.empty()) points.pop_back();
+      return points;
+    };
+    if (!picture.LastOverlap.empty()) {
+      svg += "<polygon class=\"overlap\" data-year=\"" + std::to_string(picture.Years.back()) +
+             "\" points=\"" + pointsOf(picture.LastOverlap) + "\" fill=\"" +
+             TRangeLegend::kOverlapColour + "\" fill-opacity=\"0.35\" stroke=\"none\"/>\n";
+    }
+    if (!picture.BaselineHull.empty()) {
+      svg += "<polygon class=\"baseline-hull\" data-year=\"" +
+             std::to_string(*picture.BaselineYear) + "\" points=\"" +
+             pointsOf(picture.BaselineHull) + "\" fill=\"none\" stroke=\"" +
+             TRangeLegend::kBaselineColour +
+             "\" stroke-width=\"1.6\" stroke-dasharray=\"6 3\" stroke-linejoin=\"round\"/>\n";
+    }
+  }
+
   for (std::size_t e = 0; e < picture.Edges.size(); ++e) {
     const TRangePicture::TEdgeTrack& edge = picture.Edges[e];
     const std::string colour = TRangeLegend::EdgeColour(e);

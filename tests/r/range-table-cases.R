@@ -23,5 +23,10 @@ range_table_cases <- list(
   list(command = c("--ellipse", "--shifts"), r = list(ellipse = TRUE, shifts = TRUE)),
   list(command = c("--ellipse", "--wkt", "--smooth", "sma:2", "--clean", "2"),
        r = list(ellipse = TRUE, wkt = TRUE, smoothing = "sma", window = 2, clean = 2)),
-  list(command = c("--km", "--ellipse", "--wkt"), r = list(km = TRUE, ellipse = TRUE, wkt = TRUE))
+  list(command = c("--km", "--ellipse", "--wkt"), r = list(km = TRUE, ellipse = TRUE, wkt = TRUE)),
+  list(command = c("--baseline", "first", "--occupied-above", "5", "--wkt"),
+       r = list(baseline = "first", occupied_above = 5, wkt = TRUE)),
+  list(command = c("--baseline", "2003", "--clean", "1"), r = list(baseline = 2003, clean = 1)),
+  list(command = c("--occupied-above", "0.5", "--mcp-percent", "50", "--baseline", "first"),
+       r = list(occupied_above = 0.5, mcp_percent = 50, baseline = "first"))
 )

@@ -42,7 +42,7 @@ bool SameTable(const TRangeTable& a, const TRangeTable& b) {
 // What the file gives read and analysed alone, on one thread: its table, or
 // its message.
 TBatchFile Alone(const std::string& path, const TRangeRequest& request) {
-  TBatchFile file{path, std::nullopt, {}};
+  TBatchFile file{path, std::nullopt, {}, std::nullopt};
   try {
     file.Table = TRangeReport(TRunReader::Load(path, 2000), request).TakeTable();
   } catch (const TZavoduzadError& error) {
@@ -121,6 +121,39 @@ TEST_F(TRangeBatchTest, KeepGoingGivesEachFileAsAloneInListOrder) {
           std::to_string(threads) + " threads, shared from " + std::to_string(sharedFrom));
     }
   }
+}
+
+// Asked for, each file's picture is the one made of it alone: the baseline's
+// MCP and the last year's overlap with it, which R's plot() draws, come with
+// the table from the one read. A failed file has none.
+TEST_F(TRangeBatchTest, PicturesAreThoseOfEachFileAlone) {
+  const std::vector<std::string> paths = {kFixtures + "/range/baseline_squares.mp",
+                                          kFixtures + "/broken/missing_block.mp",
+                                          std::string(ZAVODUZAD_EXAMPLES) + "/twelve_patches.mp"};
+  TRangeBatch::TSettings settings;
+  settings.Paths = paths;
+  settings.StartYear = 2000;
+  settings.Request.Baseline = TRangeRequest::TBaseline{};
+  settings.Parallelism = TParallelism(2);
+  settings.OnFailure = TOnFailure::kKeepGoing;
+  settings.Pictures = true;
+  const std::vector<TBatchFile> files = TRangeBatch::Run(settings);
+  ASSERT_EQ(files.size(), paths.size());
+  EXPECT_FALSE(files[1].Picture);
+  for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(paths[i]);
+    ASSERT_TRUE(files[i].Picture);
+    const TRangeReport report(TRunReader::Load(paths[i], 2000), settings.Request);
+    const TRangePicture alone =
+        TRangePicture::Of(report.Table(), report.Run(), settings.Request, paths[i]);
+    EXPECT_EQ(files[i].Picture->BaselineYear, alone.BaselineYear);
+    EXPECT_EQ(files[i].Picture->BaselineHull, alone.BaselineHull);
+    EXPECT_EQ(files[i].Picture->LastOverlap, alone.LastOverlap);
+    EXPECT_EQ(files[i].Picture->Hulls, alone.Hulls);
+  }
+  EXPECT_FALSE(files[0].Picture->BaselineHull.empty());
+  settings.Pictures = false;
+  EXPECT_FALSE(TRangeBatch::Run(settings)[0].Picture);
 }
 
 // The failure reported is the first in list order, not the first to end: a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,16 @@ std::string ProblemOf(const TRangeRequest& request) {
 TEST(TRangeRequestTest, FindsTheFirstProblem) {
   TRangeRequest request;
   EXPECT_EQ(ProblemOf(request), "");
+  request.OccupiedAbove = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ProblemOf(request),
+            "occupied_above: threshold nan must be a finite number of at least 0");
+  request.OccupiedAbove = -0.5;
+  EXPECT_EQ(ProblemOf(request),
+            "occupied_above: threshold -0.5 must be a finite number of at least 0");
+  request.Baseline = TRangeRequest::TBaseline{int64_t{-2147483649}};
+  EXPECT_EQ(ProblemOf(request),
+            "baseline: year -2147483649 must be a whole number from -2147483648 to 2147483647, "
+            "or first");
   request.McpPercents = {95, 0.5, 95};
   EXPECT_EQ(ProblemOf(request), "mcp_percent: percent 95 is given twice");
   request.McpPercents = {100.5};

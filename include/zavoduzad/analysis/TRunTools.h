@@ -30,6 +30,30 @@ struct TMoves {
   std::vector<double> Bearings;
 };
 
+// Each year of a run against one year of it, the baseline: which patches
+// the range gained, lost and kept, and how much of the baseline's MCP it
+// still covers. Patches count as occupied as the run counts them
+// (TRun::IsOccupied). One entry per year of the run's span, in year order.
+struct TRunChange {
+  std::vector<int64_t> Gained;  // occupied this year, not in the baseline
+  std::vector<int64_t> Lost;    // occupied in the baseline, not this year
+  std::vector<int64_t> Kept;    // occupied in both
+  // 100 (occupied - occupied in the baseline) / occupied in the baseline;
+  // NaN when the baseline has no occupied patch.
+  std::vector<double> OccupiedChangePercent;
+  // The area of the intersection of the year's MCP with the baseline's
+  // (TPointTools::FindConvexOverlapArea): 0 where either is a point, a
+  // segment or nothing.
+  std::vector<double> OverlapAreas;
+  // overlap / (area + baseline area - overlap), the Jaccard index of the two
+  // MCPs; NaN where that is 0 / 0.
+  std::vector<double> Jaccard;
+  // The MCPs: the year's (YearlyMcpAreas, to the bit) and the baseline's
+  // corners (as YearlyMcpHulls gives them).
+  std::vector<double> McpAreas;
+  std::vector<TPoint> BaselineHull;
+};
+
 // The engine: the analyses of a run (TRun, the compact store of one read of
 // an MP file), each the same as the TCentroidTools analysis named beside it
 // applied to the patch set that TMPParser::LoadMP reads from the same file,
@@ -83,6 +107,12 @@ class TRunTools {
   // product stays whole (95 % of 20 is 19, 64.4 % of 250 is 161). Throws
   // unless 0 < percent <= 100.
   static std::size_t PercentKept(double percent, std::size_t occupied);
+
+  // Every year against the year at `baselineIndex` of the span (see
+  // TRunChange), from the run's occupancy alone, in one pass over it.
+  // Throws unless baselineIndex < YearCount().
+  static TRunChange ChangeAgainst(const TRun& run, std::size_t baselineIndex,
+                                  TParallelism parallelism = {});
 
   // All of the following at once (see TRunSums).
   static TRunSums Sums(const TRun& run, TParallelism parallelism = {});

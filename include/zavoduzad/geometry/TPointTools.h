@@ -58,6 +58,30 @@ class TPointTools {
   // by the last unit. Fewer than three vertices, or vertices that all lie
   // exactly on one line, give exactly 0.
   static double FindConvexPolygonArea(const std::vector<TPoint>& polygon);
+
+  // The area of the intersection of two convex polygons, each given as its
+  // corners counter-clockwise, each once, as FindConvexHull gives them.
+  // Degenerate cases: a polygon of fewer than three corners (none, a point,
+  // a segment) overlaps nothing, and polygons that meet only along an edge
+  // or at a point, or not at all, overlap by exactly 0. Where every corner
+  // of one lies inside or on the other (nested or identical polygons), the
+  // overlap is that one's FindConvexPolygonArea, to the last bit. Otherwise
+  // the second polygon clips the first, edge by edge: whether a corner lies
+  // inside, on or outside an edge's line is judged exactly, as the hull
+  // judges its turns, so the overlap has the true shape; only the points
+  // where edges cross are rounded (to a few units in the last place of the
+  // two polygons' extent), and the polygon they make is measured as
+  // FindConvexPolygonArea measures. The result is never above either
+  // polygon's area. A corner with a coordinate that is not finite gives NaN.
+  static double FindConvexOverlapArea(const std::vector<TPoint>& first,
+                                      const std::vector<TPoint>& second);
+
+  // The polygon whose area FindConvexOverlapArea gives: the corners of the
+  // overlap counter-clockwise (one of the two polygons itself, unchanged,
+  // where it lies within the other); empty where the polygons share no area
+  // or a corner is not finite.
+  static std::vector<TPoint> FindConvexOverlap(const std::vector<TPoint>& first,
+                                               const std::vector<TPoint>& second);
 };
 
 }  // namespace zavoduzad

@@ -79,23 +79,39 @@ class TRun {
     rows_.Load(slot, first, count, out);
   }
 
+  // The population that a patch must exceed to count as occupied: 0 unless
+  // WithOccupiedAbove set another.
+  double OccupiedAbove() const { return occupiedAbove_; }
+
+  // Whether a patch with `population` counts as occupied: the one rule of
+  // every measure that counts or encloses occupied patches (areas, counts,
+  // unweighted centroids). NaN is never occupied.
+  bool IsOccupied(double population) const { return population > occupiedAbove_; }
+
   // Calls mark(yearIndex, occupied) for every year index from `first` to
   // `first + count - 1`, ascending, `occupied` saying whether the patch in
-  // `slot` is occupied then (TPopulationRows::ForEachOccupancy).
+  // `slot` is occupied then (IsOccupied; TPopulationRows::ForEachOccupancy).
   template <typename Mark>
   void ForEachYearOccupancy(std::size_t slot, std::size_t first, std::size_t count,
                             Mark mark) const {
-    rows_.ForEachOccupancy(slot, first, count, mark);
+    OccupancyRows().ForEachOccupancy(slot, first, count, mark);
   }
 
   // Calls visit(yearIndex) for every year index from `first` to
-  // `first + count - 1` in which the patch in `slot` is occupied (population
-  // above 0), ascending.
+  // `first + count - 1` in which the patch in `slot` is occupied
+  // (IsOccupied), ascending.
   template <typename Visit>
   void ForEachOccupiedYear(std::size_t slot, std::size_t first, std::size_t count,
                            Visit visit) const {
-    rows_.ForEachOccupied(slot, first, count, visit);
+    OccupancyRows().ForEachOccupied(slot, first, count, visit);
   }
+
+  // The run whose patches count as occupied only with a population above
+  // `threshold` (finite, at least 0) rather than above 0; the populations
+  // themselves stay. A threshold above 0 keeps one more bit a value, which
+  // the yearly areas read instead of the values; 0 costs nothing. Throws for
+  // a threshold above 0 on a run read for its occupancy only.
+  static TRun WithOccupiedAbove(TRun run, double threshold);
 
   // The run of the patches in `slots` (distinct, ascending) only; `run`
   // gives its memory up to it.
@@ -117,7 +133,16 @@ class TRun {
   std::optional<double> scale_;
   int32_t firstYear_ = 0;
   std::size_t yearCount_ = 0;
+  // The rows that say which values are occupied: those of the threshold
+  // when there is one above 0, else the populations themselves.
+  const TPopulationRows& OccupancyRows() const {
+    return occupiedAbove_ > 0 ? thresholdOccupancy_ : rows_;
+  }
+
   TPopulationRows rows_;
+  double occupiedAbove_ = 0;
+  TPopulationRows
+      thresholdOccupancy_;  // with occupiedAbove_ above 0: whether each value exceeds it
 };
 
 }  // namespace zavoduzad

@@ -10,6 +10,7 @@
 
 #include "io/TFileBatch.h"
 #include "model/TParallelism.h"
+#include "report/TRangePicture.h"
 #include "report/TRangeRequest.h"
 #include "report/TRangeTable.h"
 
@@ -21,6 +22,10 @@ struct TBatchFile {
   std::string Path;                  // as it was given
   std::optional<TRangeTable> Table;  // set when the file was read and analysed
   std::string Error;  // when Table is not set: what reading or analysing it alone would say
+  // The picture of the file (TRangePicture::Of), made beside the table when
+  // the batch's settings ask for pictures: the shapes that a front end draws
+  // (the baseline's MCP and its overlap), with no second read.
+  std::optional<TRangePicture> Picture;
 };
 
 // The range tables of many MP files, read and analysed on the threads of one
@@ -49,6 +54,8 @@ class TRangeBatch {
     std::function<void(std::size_t filesDone)> Progress;
     const std::atomic<bool>* Cancel = nullptr;
     uint64_t SharedFileBytes = kSharedFileBytes;
+    // Whether each file's entry also holds its picture.
+    bool Pictures = false;
   };
 
   TRangeBatch() = delete;

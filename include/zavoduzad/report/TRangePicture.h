@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct TRangePicture {
   std::vector<TEdgeTrack> Edges;
   std::vector<double> Areas;
   std::vector<double> Totals;
+  // With a baseline: its year, its MCP (as Hulls gives it) and the overlap
+  // of the last year's MCP with it (TPointTools::FindConvexOverlap).
+  std::optional<int32_t> BaselineYear;
+  std::vector<TPoint> BaselineHull;
+  std::vector<TPoint> LastOverlap;
   std::string Smoothing;  // how the centroids were smoothed, in words; empty when not
   std::string LengthUnit = "coordinate units";
   std::string AreaUnit = "square coordinate units";

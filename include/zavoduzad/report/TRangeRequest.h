@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ struct TRangeRequest {
     double Alpha = 0;    // kExponential
   };
 
+  // The year that the change columns compare every year with: `Year`, or
+  // without one the table's first year with an occupied patch.
+  struct TBaseline {
+    std::optional<int64_t> Year;
+  };
+
   // What is wrong with a request: the choice (named as the R arguments and
   // the request's own members name it: "clean", "edges", "smoothing",
-  // "mcp_percent") and what is wrong with it.
+  // "mcp_percent", "baseline", "occupied_above") and what is wrong with it.
   struct TProblem {
     std::string Choice;
     std::string Message;
@@ -47,11 +54,18 @@ struct TRangeRequest {
   static constexpr const char* kPercentRule = "must be greater than 0 and at most 100";
   static constexpr const char* kWindowRule = "must be a whole number from 1 to 2147483647";
   static constexpr const char* kCleanRule = "must be a whole number from 0 to 2147483647";
+  static constexpr const char* kBaselineRule =
+      "must be a whole number from -2147483648 to 2147483647, or first";
+  static constexpr const char* kOccupiedAboveRule = "must be a finite number of at least 0";
 
   static bool IsShare(double share) { return share > 0 && share <= 1; }
   static bool IsPercent(double percent) { return percent > 0 && percent <= 100; }
   static bool IsWindow(int64_t window) { return window >= 1 && window <= INT32_MAX; }
   static bool IsRunLength(int64_t runLength) { return runLength >= 0 && runLength <= INT32_MAX; }
+  static bool IsBaselineYear(int64_t year) { return year >= INT32_MIN && year <= INT32_MAX; }
+  static bool IsOccupiedAbove(double threshold) {
+    return threshold >= 0 && threshold <= std::numeric_limits<double>::max();
+  }
 
   // The first rule that the request breaks, in the order of the members
   // below, or nothing. An edge or a percent given twice breaks a rule too.
@@ -100,6 +114,13 @@ struct TRangeRequest {
   // cell, from its scale line): lengths in km, areas in km². A file without
   // a scale line refuses it.
   bool Km = false;
+  // patches_gained, _lost and _kept, occupied_change_percent,
+  // mcp_overlap_area and mcp_jaccard against the baseline year.
+  std::optional<TBaseline> Baseline;
+  // A patch counts as occupied when its population is above this (0: above
+  // 0), in every measure that counts or encloses occupied patches; the
+  // weighted measures keep every population as its weight.
+  double OccupiedAbove = 0;
 };
 
 }  // namespace zavoduzad
