@@ -402,10 +402,11 @@ Rcpp::List cpp_range_tables(const std::vector<std::string>& paths, int startYear
 // [[Rcpp::export(rng = false)]]
 Rcpp::List cpp_range_shape(const Rcpp::List& arguments) {
   const TRangeRequest request = RequestOf(arguments);
-  // A run without patch has no scale line, which km needs; km changes no
-  // column.
+  // A run without patch has no scale line, which km needs, and no year,
+  // which a baseline year needs; neither changes a column.
   TRangeRequest inFileUnits = request;
   inFileUnits.Km = false;
+  if (inFileUnits.Baseline) inFileUnits.Baseline->Year.reset();
   const Rcpp::CharacterVector units = Rcpp::CharacterVector::create(
       Rcpp::Named("length") = Rcpp::String(request.LengthUnit(), CE_UTF8),
       Rcpp::Named("area") = Rcpp::String(request.AreaUnit(), CE_UTF8));
