@@ -480,57 +480,58 @@ void CheckEllipses(FuzzedDataProvider& bytes) {
             "the major axis points elsewhere than the reference's");
     }
   }
+}
 
-  // Two hulls of up to 12 points of small integer coordinates, times a power
-  // of two: their overlap against the exact rational clip. Polygons that share
-  // no area overlap by exactly 0, one within the other by its exact area;
-  // elsewhere only the crossing points are rounded, which the bound allows
-  // for, a few units in the last place of the extent per corner.
-  void CheckOverlapOfHulls(FuzzedDataProvider & bytes) {
-    const int exponent = bytes.ConsumeBool() ? 0 : bytes.ConsumeIntegralInRange<int>(-400, 400);
-    const int64_t reach = int64_t{1} << bytes.ConsumeIntegralInRange<int>(1, 8);
-    std::vector<TPoint> hulls[2];
-    for (std::vector<TPoint>& hull : hulls) {
-      std::vector<TPoint> points(bytes.ConsumeIntegralInRange<std::size_t>(0, 12));
-      for (TPoint& p : points) {
-        p.X = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
-        p.Y = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
-      }
-      hull = TPointTools::FindConvexHull(points);
+// Two hulls of up to 12 points of small integer coordinates, times a power
+// of two: their overlap against the exact rational clip. Polygons that share
+// no area overlap by exactly 0, one within the other by its exact area;
+// elsewhere only the crossing points are rounded, which the bound allows
+// for, a few units in the last place of the extent per corner.
+void CheckOverlapOfHulls(FuzzedDataProvider& bytes) {
+  const int exponent = bytes.ConsumeBool() ? 0 : bytes.ConsumeIntegralInRange<int>(-400, 400);
+  const int64_t reach = int64_t{1} << bytes.ConsumeIntegralInRange<int>(1, 8);
+  std::vector<TPoint> hulls[2];
+  for (std::vector<TPoint>& hull : hulls) {
+    std::vector<TPoint> points(bytes.ConsumeIntegralInRange<std::size_t>(0, 12));
+    for (TPoint& p : points) {
+      p.X = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
+      p.Y = static_cast<double>(bytes.ConsumeIntegralInRange<int64_t>(-reach, reach));
     }
-    const std::optional<TExactOverlap::TFraction> twice =
-        TExactOverlap::TwiceArea(hulls[0], hulls[1]);
-    if (!twice) return;
-    const double overlap = TPointTools::FindConvexOverlapArea(hulls[0], hulls[1]);
-    Check(Same(overlap, TPointTools::FindConvexOverlapArea(hulls[1], hulls[0])) ||
-              std::fabs(overlap - TPointTools::FindConvexOverlapArea(hulls[1], hulls[0])) <=
-                  1e-12 * static_cast<double>(reach * reach),
-          "the overlap depends on the order of the polygons");
-    if (twice->Num == 0) Check(overlap == 0, "polygons that share no area overlap");
-    for (const std::vector<TPoint>& hull : hulls) {
-      const double area = ExactArea(hull);
-      if (2 * static_cast<long double>(area) == twice->Value()) {
-        Check(overlap == area, "a polygon within the other does not overlap it by its area");
-      }
-    }
-    const long double exact = twice->Value() / 2;
-    const long double extent = 2 * static_cast<long double>(reach);
-    Check(std::fabs(static_cast<long double>(overlap) - exact) <= 1e-13L * extent * extent,
-          "the overlap is not the exact rational clip's");
-    Check(overlap <= std::min(ExactArea(hulls[0]), ExactArea(hulls[1])),
-          "the overlap exceeds an area");
-    // Scaled by a power of two, the overlap scales within the same bound.
-    std::vector<TPoint> scaled[2];
-    for (int k = 0; k < 2; ++k) {
-      for (const TPoint& p : hulls[k]) {
-        scaled[k].push_back({std::ldexp(p.X, exponent), std::ldexp(p.Y, exponent)});
-      }
-    }
-    const double scaledOverlap =
-        std::ldexp(TPointTools::FindConvexOverlapArea(scaled[0], scaled[1]), -2 * exponent);
-    Check(std::fabs(static_cast<long double>(scaledOverlap) - exact) <= 1e-13L * extent * extent,
-          "the overlap of scaled polygons is not the scaled overlap");
+    hull = TPointTools::FindConvexHull(points);
   }
+  const std::optional<TExactOverlap::TFraction> twice =
+      TExactOverlap::TwiceArea(hulls[0], hulls[1]);
+  if (!twice) return;
+  const double overlap = TPointTools::FindConvexOverlapArea(hulls[0], hulls[1]);
+  Check(Same(overlap, TPointTools::FindConvexOverlapArea(hulls[1], hulls[0])) ||
+            std::fabs(overlap - TPointTools::FindConvexOverlapArea(hulls[1], hulls[0])) <=
+                1e-12 * static_cast<double>(reach * reach),
+        "the overlap depends on the order of the polygons");
+  if (twice->Num == 0) Check(overlap == 0, "polygons that share no area overlap");
+  for (const std::vector<TPoint>& hull : hulls) {
+    const double area = ExactArea(hull);
+    if (2 * static_cast<long double>(area) == twice->Value()) {
+      Check(overlap == area, "a polygon within the other does not overlap it by its area");
+    }
+  }
+  const long double exact = twice->Value() / 2;
+  const long double extent = 2 * static_cast<long double>(reach);
+  Check(std::fabs(static_cast<long double>(overlap) - exact) <= 1e-13L * extent * extent,
+        "the overlap is not the exact rational clip's");
+  Check(overlap <= std::min(ExactArea(hulls[0]), ExactArea(hulls[1])),
+        "the overlap exceeds an area");
+  // Scaled by a power of two, the overlap scales within the same bound.
+  std::vector<TPoint> scaled[2];
+  for (int k = 0; k < 2; ++k) {
+    for (const TPoint& p : hulls[k]) {
+      scaled[k].push_back({std::ldexp(p.X, exponent), std::ldexp(p.Y, exponent)});
+    }
+  }
+  const double scaledOverlap =
+      std::ldexp(TPointTools::FindConvexOverlapArea(scaled[0], scaled[1]), -2 * exponent);
+  Check(std::fabs(static_cast<long double>(scaledOverlap) - exact) <= 1e-13L * extent * extent,
+        "the overlap of scaled polygons is not the scaled overlap");
+}
 
 }  // namespace
 }  // namespace zavoduzad::fuzz
