@@ -73,8 +73,7 @@ range_table(path, start_year, edges = NULL,
     are in km and the \code{mcp_area} columns and \code{ellipse_area} in
     square km. This assumes that the coordinates
     count cells of that size. A file without a scale line, or one whose line
-    gives no positive size, fails with a \code{zavoduzad_error}. The
-    command's \option{--km}.}
+    gives no positive size, fails with a \code{zavoduzad_error}.}
   \item{cores}{\code{NULL} (the default, unless the option
     \code{zavoduzad.cores} is set): spread the files by the user's future
     plan when one other than sequential is set, else read on as many threads
@@ -101,7 +100,7 @@ range_table(path, start_year, edges = NULL,
     sqrt(2) and sqrt(0.5), bearing 90, area pi. With \code{wkt = TRUE}, the
     column \code{ellipse_wkt} after \code{mcp_wkt} gives each ellipse as a
     polygon of 72 corners (a line string of the major axis when the minor
-    one is 0, a point when both are). The command's \option{--ellipse}.}
+    one is 0, a point when both are).}
   \item{baseline}{\code{NULL}, a year of the table, or \code{"first"} (the
     table's first year with an occupied patch): adds the change of every year
     against that year, the columns \code{patches_gained} (occupied this year,
