@@ -181,7 +181,8 @@ TEST_F(RangeBatchCliTest, KeepGoingPrintsTheGoodFilesAndNamesTheBadOnes) {
 // What many files cannot do, refused before any file is read; the percent
 // warning comes once.
 TEST_F(RangeBatchCliTest, RefusalsAndTheWarningOnce) {
-  std::ofstream(dir_ / "empty.list") << "\r\n\n";
+  // Bytes as written: a text stream would make each LF a CR LF on Windows.
+  std::ofstream(dir_ / "empty.list", std::ios::binary) << "\r\n\n";
   struct Case {
     std::vector<std::string> arguments;
     RunOptions::Input input;
