@@ -44,9 +44,13 @@ TEllipse AxesOfCovariance(double p, double q, double r, int exponent, bool onALi
   if (halfDifference > 0) {
     // atan2 gives twice the major axis's angle counter-clockwise from +X, in
     // [-180, 180]; the bearing turns it clockwise from +Y. Both ends of that
-    const double angle = std::atan2(2 * q, p - r) * (90 / std::numbers::pi);
     // range (the axis along Y), and a rounding past either, are the bearing 0.
-    double bearing = std::max(0.0, 90 - angle);
+    // In long double, rounded once: the C libraries of Linux and Windows
+    // differ in the last bit of their double atan2.
+    const long double angle =
+        std::atan2(static_cast<long double>(2 * q), static_cast<long double>(p - r)) *
+        (90 / std::numbers::pi_v<long double>);
+    double bearing = std::max(0.0, static_cast<double>(90 - angle));
     if (bearing >= 180) bearing -= 180;
     ellipse.Bearing = bearing;
   }

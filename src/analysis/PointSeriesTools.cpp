@@ -57,12 +57,19 @@ void SetMove(TMoves& moves, std::size_t position, const TPoint& from, const TPoi
     dy = to.Y / 2 - from.Y / 2;
     exponent = 1;
   }
-  moves.Distances[position] = std::ldexp(std::hypot(dx, dy), exponent);
+  // In long double, rounded once to double: the C libraries of Linux and
+  // Windows differ in the last bit of their double atan2 and hypot, while
+  // the extended forms agree to far more bits than a double keeps.
+  moves.Distances[position] = std::ldexp(
+      static_cast<double>(std::hypot(static_cast<long double>(dx), static_cast<long double>(dy))),
+      exponent);
   if (dx == 0 && dy == 0) return;
   // atan2(dx, dy) is the angle clockwise from +Y, in [-180, 180] degrees; a
   // negative one turned once round, and a rounding up to 360 is 0.
-  double bearing = std::atan2(dx, dy) * (180 / std::numbers::pi);
-  if (bearing < 0) bearing += 360;
+  const long double degrees =
+      std::atan2(static_cast<long double>(dx), static_cast<long double>(dy)) *
+      (180 / std::numbers::pi_v<long double>);
+  double bearing = static_cast<double>(degrees < 0 ? degrees + 360 : degrees);
   if (bearing >= 360) bearing -= 360;
   moves.Bearings[position] = bearing;
 }
