@@ -81,7 +81,7 @@ check "Zavoduzad" "$linux_dir/src/Zavoduzad" Zavoduzad.exe 2000 ,
 check "Zavoduzad, smoothed" "$linux_dir/src/Zavoduzad" Zavoduzad.exe 2000 ";" 3 exp 4
 check "Zavoduzad-range" "$linux_dir/src/Zavoduzad-range" Zavoduzad-range.exe 2000
 check "Zavoduzad-range, all columns" "$linux_dir/src/Zavoduzad-range" Zavoduzad-range.exe \
-  2000 --edge 0.25,Y,high --smooth median:3 --shifts
+  2000 --edge 0.25,Y,high --smooth median:3 --shifts --ellipse --baseline first --wkt
 # The folder loop of README.md, in a batch file: a table per MP file.
 printf 'for %%%%i in (examples\\*.mp) do Zavoduzad.exe "%%%%i" 2000 , > "%%%%~ni.csv"\r\n' \
   >"$unpacked/$folder/tables.cmd"
